@@ -1,0 +1,33 @@
+#include "common/format.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace calctool {
+
+std::string Format(const char* fmt, ...) {
+  char small[256];
+  va_list args;
+  va_start(args, fmt);
+  va_list again;
+  va_copy(again, args);
+  const int needed = std::vsnprintf(small, sizeof small, fmt, args);
+  va_end(args);
+  std::string out;
+  if (needed < 0) {
+    va_end(again);
+    return out;
+  }
+  if (static_cast<size_t>(needed) < sizeof small) {
+    out.assign(small, static_cast<size_t>(needed));
+  } else {
+    // A huge value in fixed notation ("%.2f" of 1e300) needs more room.
+    out.resize(static_cast<size_t>(needed) + 1);
+    std::vsnprintf(out.data(), out.size(), fmt, again);
+    out.resize(static_cast<size_t>(needed));
+  }
+  va_end(again);
+  return out;
+}
+
+}  // namespace calctool
