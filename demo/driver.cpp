@@ -379,6 +379,13 @@ bool ScriptDriver::Execute(std::string_view raw, int lineNo) {
     return true;
   }
 
+  if (cmd == "close") {
+    auto* modal = dynamic_cast<CPage*>(QApplication::activeModalWidget());
+    if (!modal) return Error(lineNo, "no window of a page is open to close");
+    modal->reject();
+    Settle();
+    return true;
+  }
   if (!w) return Error(lineNo, "no window is open for " + std::string(cmd));
 
   if (cmd == "tree") {
