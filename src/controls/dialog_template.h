@@ -40,6 +40,7 @@ enum CtlStyle : unsigned {
   kCheckBoxes = 1u << 7,  // list view rows carry check boxes
   kVScroll = 1u << 8,     // multi-line edit scrolls vertically
   kCenter = 1u << 9,      // centred label text
+  kGridLines = 1u << 10,  // list view draws lines between rows and columns
 };
 
 struct ControlTemplate {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kPercents = "ct_columnPercents";
 constexpr const char* kHitCheck = "ct_hitCheckBox";
+constexpr const char* kRightAligned = "ct_columnsRight";
 
 void ApplyWidths(QTreeWidget* list) {
   const QVector<int> percents = list->property(kPercents).value<QVector<int>>();
@@ -44,7 +45,7 @@ class ListWatcher : public QObject {
 
 }  // namespace
 
-QTreeWidget* MakeListView(QWidget* parent, bool checkBoxes) {
+QTreeWidget* MakeListView(QWidget* parent, bool checkBoxes, bool gridLines) {
   auto* list = new QTreeWidget(parent);
   list->setColumnCount(0);
   list->setRootIsDecorated(false);
@@ -55,21 +56,40 @@ QTreeWidget* MakeListView(QWidget* parent, bool checkBoxes) {
   list->header()->setStretchLastSection(false);
   list->header()->setSectionsMovable(false);
   list->setProperty("ct_checkBoxes", checkBoxes);
+  if (gridLines) {
+    list->setStyleSheet(QStringLiteral(
+        "QTreeView::item { border-right: 1px solid palette(midlight);"
+        " border-bottom: 1px solid palette(midlight); }"));
+  }
   list->viewport()->installEventFilter(new ListWatcher(list));
   return list;
 }
 
-void InsertListColumn(QTreeWidget* list, int col, const QString& title, int widthPercent) {
+void InsertListColumn(QTreeWidget* list, int col, const QString& title, int widthPercent,
+                      bool alignRight) {
   QStringList titles;
   for (int c = 0; c < list->columnCount(); ++c) titles << list->headerItem()->text(c);
   QVector<int> percents = list->property(kPercents).value<QVector<int>>();
+  QVector<bool> right = list->property(kRightAligned).value<QVector<bool>>();
+  right.resize(titles.size());
   col = std::clamp(col, 0, static_cast<int>(titles.size()));
   titles.insert(col, title);
   percents.insert(col, widthPercent);
+  right.insert(col, alignRight);
   list->setColumnCount(static_cast<int>(titles.size()));
   list->setHeaderLabels(titles);
   list->setProperty(kPercents, QVariant::fromValue(percents));
+  list->setProperty(kRightAligned, QVariant::fromValue(right));
+  for (int c = 0; c < right.size(); ++c)
+    list->headerItem()->setTextAlignment(c, (right[c] ? Qt::AlignRight : Qt::AlignLeft) |
+                                                Qt::AlignVCenter);
   ApplyWidths(list);
+}
+
+void AlignListCell(QTreeWidget* list, QTreeWidgetItem* item, int col) {
+  const QVector<bool> right = list->property(kRightAligned).value<QVector<bool>>();
+  if (col >= 0 && col < right.size() && right[col])
+    item->setTextAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 bool LastClickHitCheckBox(QTreeWidget* list) { return list->property(kHitCheck).toBool(); }

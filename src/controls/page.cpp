@@ -147,7 +147,7 @@ QWidget* CPage::MakeControl(const ControlTemplate& c) {
       return cb;
     }
     case CtlKind::DatePicker: return MakeDatePicker(this);
-    case CtlKind::ListView: return MakeListView(this, c.style & kCheckBoxes);
+    case CtlKind::ListView: return MakeListView(this, c.style & kCheckBoxes, c.style & kGridLines);
     case CtlKind::Tree: {
       auto* t = new QTreeWidget(this);
       t->setHeaderHidden(true);
@@ -443,8 +443,10 @@ namespace {
 QTreeWidget* ListOf(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
 }  // namespace
 
-void CPage::ListInsertColumn(int id, int col, std::string_view title, int widthPercent) {
-  if (QTreeWidget* l = ListOf(Control(id))) InsertListColumn(l, col, Q(title), widthPercent);
+void CPage::ListInsertColumn(int id, int col, std::string_view title, int widthPercent,
+                             ColumnAlign align) {
+  if (QTreeWidget* l = ListOf(Control(id)))
+    InsertListColumn(l, col, Q(title), widthPercent, align == ColumnAlign::Right);
 }
 
 int CPage::ListInsertRow(int id, int row, std::string_view text) {
@@ -454,6 +456,7 @@ int CPage::ListInsertRow(int id, int row, std::string_view text) {
   if (row < 0 || row > count) row = count;
   auto* item = new QTreeWidgetItem;
   item->setText(0, Q(text));
+  AlignListCell(l, item, 0);
   if (ListHasCheckBoxes(id)) item->setCheckState(0, Qt::Unchecked);
   l->insertTopLevelItem(row, item);
   return row;
@@ -462,7 +465,10 @@ int CPage::ListInsertRow(int id, int row, std::string_view text) {
 void CPage::ListSetCell(int id, int row, int col, std::string_view text) {
   QTreeWidget* l = ListOf(Control(id));
   if (!l || col < 0 || col >= l->columnCount()) return;
-  if (QTreeWidgetItem* item = l->topLevelItem(row)) item->setText(col, Q(text));
+  if (QTreeWidgetItem* item = l->topLevelItem(row)) {
+    item->setText(col, Q(text));
+    AlignListCell(l, item, col);
+  }
 }
 
 std::string CPage::ListGetCell(int id, int row, int col) const {

@@ -154,7 +154,9 @@ class CPage : public QDialog, public KeyRouted {
   void SetDate(int id, const OleDateTime& value);
 
   // Report-style list views.
-  void ListInsertColumn(int id, int col, std::string_view title, int widthPercent);
+  enum class ColumnAlign { Left, Right };
+  void ListInsertColumn(int id, int col, std::string_view title, int widthPercent,
+                        ColumnAlign align = ColumnAlign::Left);
   int ListInsertRow(int id, int row, std::string_view text);  // row -1 appends
   void ListSetCell(int id, int row, int col, std::string_view text);
   std::string ListGetCell(int id, int row, int col) const;

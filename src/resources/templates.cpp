@@ -7,10 +7,14 @@ namespace calctool {
 
 // Every template of the module, one line each.
 extern const DialogTemplate kDialog1006;  // the calculator window
+extern const DialogTemplate kDialog1002;  // personal loan
+extern const DialogTemplate kDialog1014;  // repayment schedule
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
     &kDialog1006,
+    &kDialog1002,
+    &kDialog1014,
 };
 
 std::mutex g_extraMutex;

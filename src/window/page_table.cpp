@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/page.h"
+#include "pages/bank/CDKDlg.h"
 
 namespace calctool {
 namespace {
@@ -22,6 +23,7 @@ struct PageEntry {
 // Every page of the module, one line each.
 const PageEntry kPages[] = {
     {0, nullptr},
+    {1002, &Make<CDKDlg>},
 };
 
 std::mutex g_extraMutex;
