@@ -179,11 +179,14 @@ TEST(LoanMath, SolvePeriodRateEndsOnExtremeAmounts) {
 }
 
 TEST(LoanMath, NoFiniteResultLeavesTheLoanAlone) {
-  Loan cases[4];
+  Loan cases[5];
   cases[0] = {kSeekPayment, 1e308, 12, 1e300, 0, kAnnuity, 0};
   cases[1] = {kSeekPayment, 1e308, 12, 1e300, 0, kEqualPrincipal, 0};  // schedule interest
   cases[2] = {kSeekAmount, 0, 1199, 6, 0, kAnnuity, 1e307};             // all payments
   cases[3] = {kSeekRate, 1e-300, 1, 0, 0, kAnnuity, 1e308};
+  // A denormal amount: the rate is finite but the balance loses its digits
+  // and the schedule runs off to infinity.
+  cases[4] = {kSeekRate, 3.23786e-319, 735, 0, 0, kAnnuity, 7.291122019556397e-304};
   for (Loan& loan : cases) {
     const Loan before = loan;
     ASSERT_TRUE(LoanInputsValid(loan));

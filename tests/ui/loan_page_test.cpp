@@ -159,6 +159,9 @@ TEST_F(LoanPageTest, EnterOnDetailOpensTheEqualPrincipalSchedule) {
          "expect 1043[11] 12 | 41.667 | 8333.333 | 8375.000 | 0.000\n"
          "print 1043[12]\nclose");
   ExpectPrinted("1043[12]: 总计 | 3250.000 | 100000.000 | 103250.000 | ");
+  // Escape closes the schedule alone; the page takes commands again.
+  Script("click 1008\nkey Escape\nfocus 1029\nexpect 1018 8333.333");
+  EXPECT_NE(g_pMainDlg.load(), nullptr);
   EXPECT_TRUE(driver_->Messages().empty());
 }
 

@@ -12,12 +12,14 @@ class CDKDlg : public CPage {
  public:
   explicit CDKDlg(QWidget* parent) : CPage(1002, parent) {}
 
+  // The shared keys, and Enter on "详细信息" presses it.
+  bool PreTranslateKey(PageKey key, QKeyEvent* event) override;
+
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(DataExchange& dx) override;
   std::span<const PageHandler> MessageMap() const override;
   int ComputeButtonId() const override { return 1; }
-  bool PreTranslateKey(PageKey key, QKeyEvent* event) override;
 
  private:
   void OnRadioCalcPayment();

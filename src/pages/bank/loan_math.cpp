@@ -125,13 +125,19 @@ bool SolveLoan(Loan& loan) {
     default:
       return false;
   }
-  // Every schedule sum is bounded by these two products, so when they are
-  // finite the whole schedule is.
-  const double periodRate = PeriodRate(solved.rate, solved.frequency);
-  const bool finite = std::isfinite(solved.payment) && std::isfinite(solved.amount) &&
-                      std::isfinite(solved.rate) && std::isfinite(periods * solved.payment) &&
-                      std::isfinite(periods * periodRate * solved.amount);
-  if (!finite) return false;
+  if (!std::isfinite(solved.payment) || !std::isfinite(solved.amount) ||
+      !std::isfinite(solved.rate))
+    return false;
+  // The schedule is cheap (at most 1199 rows) and can overflow where the
+  // result does not: a huge rate on equal principal, or a denormal amount
+  // whose balance loses its digits. An infinite or undefined row shows in
+  // the sums.
+  const LoanSchedule schedule = BuildSchedule(solved.method, periods, solved.amount,
+                                              solved.payment,
+                                              PeriodRate(solved.rate, solved.frequency));
+  if (!std::isfinite(schedule.interest) || !std::isfinite(schedule.principal) ||
+      !std::isfinite(schedule.total))
+    return false;
   loan = solved;
   return true;
 }
