@@ -56,6 +56,10 @@ LotCheck ApplyLotRule(std::string_view quantityText) {
   return LotCheck{whole, whole == typed};
 }
 
-std::string FormatResult(double value) { return Format("%.3lf", value); }
+std::string FormatResult(double value) {
+  std::string text = Format("%.3lf", value);
+  if (text == "-0.000") text.erase(0, 1);
+  return text;
+}
 
 }  // namespace calctool

@@ -56,7 +56,11 @@ struct LotCheck {
 // The quantity field's text read as its leading integer (0 when none).
 LotCheck ApplyLotRule(std::string_view quantityText);
 
-// Results are shown, and kept, with three decimals.
+// Results are shown, and kept, with three decimals. A value that rounds to
+// zero shows as "0.000", never "-0.000", so that the form can read it back.
 std::string FormatResult(double value);
+
+// Shown instead of a result that has no finite value.
+inline constexpr const char* kMsgNoFiniteResult = "无法计算出有效结果";
 
 }  // namespace calctool
