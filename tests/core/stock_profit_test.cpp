@@ -144,6 +144,12 @@ TEST(StockProfit, LotRuleRoundsTowardZeroToWholeLots) {
   }
 }
 
+TEST(StockProfit, ResultsRoundingToZeroCarryNoSign) {
+  EXPECT_EQ(FormatResult(-0.0004), "0.000");
+  EXPECT_EQ(FormatResult(-0.0005), "-0.001");
+  EXPECT_EQ(FormatResult(978.0000000000018), "978.000");
+}
+
 TEST(StockProfit, LeadingNumbersOfTexts) {
   EXPECT_EQ(LeadingNumber("12.5元"), 12.5);
   EXPECT_EQ(LeadingNumber("  -3"), -3.0);
