@@ -7,10 +7,14 @@ namespace calctool {
 
 // Every template of the module, one line each.
 extern const DialogTemplate kDialog1006;  // the calculator window
+extern const DialogTemplate kDialog1001;  // stock profit
+extern const DialogTemplate kDialog1061;  // trade ledger
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
     &kDialog1006,
+    &kDialog1001,
+    &kDialog1061,
 };
 
 std::mutex g_extraMutex;

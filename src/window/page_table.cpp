@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "controls/page.h"
+#include "pages/stock/CGPDlg.h"
+#include "pages/stock/T0Dlg.h"
 
 namespace calctool {
 namespace {
@@ -22,6 +24,8 @@ struct PageEntry {
 // Every page of the module, one line each.
 const PageEntry kPages[] = {
     {0, nullptr},
+    {1001, &Make<CGPDlg>},
+    {1061, &Make<T0Dlg>},
 };
 
 std::mutex g_extraMutex;

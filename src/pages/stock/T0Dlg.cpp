@@ -196,15 +196,12 @@ void T0Dlg::OnBtnClear() {
   for (int id : {kHoldings, kBreakEven, kOutlay, kProfit}) SetText(id, "");
 }
 
+// A click on a row's text toggles its check; the click itself selects the
+// row, and a click on the check box is the list's own business.
 void T0Dlg::OnClickList() {
   const int row = ClickedRow();
-  if (row < 0 || !ClickedOnText()) return;  // the check box toggles itself
-  if (ListIsChecked(kList, row)) {
-    ListSetChecked(kList, row, false);
-  } else {
-    ListSetChecked(kList, row, true);
-    ListSelectRow(kList, row);
-  }
+  if (row < 0 || !ClickedOnText()) return;
+  ListSetChecked(kList, row, !ListIsChecked(kList, row));
 }
 
 bool T0Dlg::PreTranslateKey(PageKey key, QKeyEvent* event) {
