@@ -4,6 +4,7 @@
 
 #include "common/format.h"
 
+#include <cmath>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -70,6 +71,11 @@ TEST(TradeLedger, TheBuyStampDutyRateAppliesToBuysOnly) {
   rates.buyStampDuty = 0.001;
   EXPECT_EQ(RowOf("000001", TradeDirection::kBuy, 10, 1000, rates)[kColStampDuty], "10.000");
   EXPECT_EQ(RowOf("000001", TradeDirection::kSell, 10, 1000, rates)[kColStampDuty], "5.000");
+}
+
+TEST(TradeLedger, TransferFeesBeyondSinglePrecisionAreInfinite) {
+  const Trade huge{"600000", "", TradeDirection::kBuy, 1e300, 1000};
+  EXPECT_TRUE(std::isinf(ComputeTradeFees(huge, FeeRates{}).transfer));
 }
 
 TEST(TradeLedger, RowTextsOfATrade) {

@@ -1,6 +1,7 @@
 #include "pages/stock/trade_ledger_math.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/format.h"
 #include "pages/stock/leading_number_math.h"
@@ -23,6 +24,15 @@ int CellInteger(const std::string& cell) {
 
 bool PaysTransferFee(std::string_view code) {
   return !code.empty() && (code.front() == '6' || code.front() == '9');
+}
+
+// Single precision as the fee is kept; amounts beyond its range become
+// infinite rather than undefined.
+float ToSingle(double value) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (value > kMax) return std::numeric_limits<float>::infinity();
+  if (value < -kMax) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
 }
 
 std::tm LocalTime(std::time_t t) {
@@ -51,7 +61,7 @@ TradeFees ComputeTradeFees(const Trade& trade, const FeeRates& rates) {
   if (rates.minCommission > fees.commission) fees.commission = rates.minCommission;
   fees.transfer = 0.0f;
   if (PaysTransferFee(trade.code)) {
-    fees.transfer = static_cast<float>(amount * rates.transfer);
+    fees.transfer = ToSingle(amount * rates.transfer);
     if (fees.transfer < 1.0f) fees.transfer = 1.0f;
   }
   fees.other = rates.otherFees;
