@@ -104,6 +104,11 @@ void T0Dlg::ApplyDirection(TradeDirection direction) {
   EnableControl(kSellStampRate, !buy);
 }
 
+TradeDirection T0Dlg::Direction() const {
+  return direction_ == static_cast<int>(TradeDirection::kSell) ? TradeDirection::kSell
+                                                               : TradeDirection::kBuy;
+}
+
 void T0Dlg::OnRadioBuy() { ApplyDirection(TradeDirection::kBuy); }
 void T0Dlg::OnRadioSell() { ApplyDirection(TradeDirection::kSell); }
 
@@ -119,16 +124,13 @@ void T0Dlg::OnChangeCode() {
   const auto quote = host::LookupStock(code);
   if (!quote) return;  // no host to ask
   SetText(kName, quote->name);
-  const int priceField = direction_ == static_cast<int>(TradeDirection::kSell) ? kSellPrice
-                                                                                : kBuyPrice;
+  const int priceField = Direction() == TradeDirection::kSell ? kSellPrice : kBuyPrice;
   SetText(priceField, Format("%.2f", static_cast<double>(host::DisplayPrice(*quote))));
 }
 
 void T0Dlg::OnBtnAddRecord() {
   if (!UpdateData(true)) return;
-  const auto direction = direction_ == static_cast<int>(TradeDirection::kSell)
-                             ? TradeDirection::kSell
-                             : TradeDirection::kBuy;
+  const TradeDirection direction = Direction();
   if (auto message = ValidateTrade(code_, direction, buyPrice_, sellPrice_, quantity_)) {
     MessageBox(*message);
     return;

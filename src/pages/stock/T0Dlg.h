@@ -34,6 +34,8 @@ class T0Dlg : public CPage {
   void OnBtnClear();
   void OnClickList();
 
+  // The direction member as last read (anything but sell is a buy).
+  TradeDirection Direction() const;
   void ApplyDirection(TradeDirection direction);
   bool AnyRowChecked() const;
 
