@@ -1,0 +1,35 @@
+// The numeric steps of the expression evaluator: the checked operators and
+// the functions, each with its range checks. A step that fails reports it in
+// `ok`; the evaluator turns that into its math error.
+#pragma once
+
+#include <string_view>
+
+namespace calctool::expr {
+
+struct StepResult {
+  double value;
+  bool ok;
+};
+
+// |b| below 0.000001 fails.
+StepResult Divide(double a, double b);
+// A negative base fails, as does b * ln(a) outside +-11356 (so 0 to a
+// non-zero power fails); 0^0 is 1. Between e^709.78 and e^11356 the result is
+// infinite.
+StepResult Power(double a, double b);
+// Remainder of truncating division after both operands are rounded by the
+// ROUND rule; the sign follows the dividend. |b| below 0.000001, operands
+// outside the 32-bit range and a divisor that rounds to 0 fail.
+StepResult Modulo(double a, double b);
+
+// Nearest integer, halves going to the lower one (2.5 -> 2, -2.5 -> -3).
+double RoundHalfDown(double x);
+
+// The function name the identifier spells in full, as a view of static text,
+// or an empty view. Only upper-case names match.
+std::string_view FindFunctionName(std::string_view identifier);
+// Applies the named function (a name FindFunctionName returned).
+StepResult ApplyFunction(std::string_view name, double x);
+
+}  // namespace calctool::expr

@@ -1,0 +1,76 @@
+// The expression evaluator: one line of arithmetic text to a double.
+//
+// Numbers, + - * / ^, MOD, parentheses and the one-argument functions ABS,
+// ATAN, COS, EXP, LN, ROUND, SIN, SQRT, SQR, TRUNC, NOT, BOOL and SGN, in
+// either case. A table-driven shift-reduce parser does the numeric work as
+// it reduces. Callers learn only whether the evaluation failed and the
+// value; they word a failure themselves.
+//
+//   CExprEvaluator evaluator(text);
+//   evaluator.Evaluate();
+//   if (!evaluator.Failed()) use(evaluator.Result());
+//
+// An evaluator is built for one evaluation and kept on the caller's stack.
+// Nothing is allocated while evaluating: the parse stack is a fixed array
+// and the names it carries point at the static function table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calctool {
+
+class CExprEvaluator {
+ public:
+  static constexpr int kStackSize = 100;
+  // The scan position is 16 bits wide; a longer text fails.
+  static constexpr std::size_t kMaxLength = 65535;
+
+  explicit CExprEvaluator(std::string_view expression);
+
+  // A named value that identifiers in the text read (names compare without
+  // regard to case; function names and MOD take precedence).
+  void AddVariable(std::string_view name, double value);
+
+  void Evaluate();
+
+  bool Failed() const { return failed_ != 0; }
+  double Result() const { return result_; }  // 0 when failed
+
+ private:
+  struct StackEntry {
+    std::uint8_t state;
+    double value;
+    std::string_view name;
+  };
+  struct Variable {
+    double value;
+    std::string name;
+  };
+
+  int NextToken();
+  int ScanNumber(std::size_t start);
+  int ScanIdentifier(std::size_t start);
+  const Variable* FindVariable(std::string_view name) const;
+  void Push(std::uint8_t state);
+  void Reduce(int ruleNumber);
+
+  std::string expression_;  // upper-cased in place before the scan
+  std::uint8_t currentTokenKind_ = 0;
+  double value_ = 0.0;     // the last number token or reduction result
+  std::string_view name_;  // the last function name
+  int mathError_ = 0;
+  StackEntry stack_[kStackSize];  // only entries up to top_ are live
+  int top_ = -1;
+  int syntaxError_ = 0;
+  std::uint16_t tokenLength_ = 0;
+  int lookahead_ = 0;
+  std::vector<Variable> variables_;
+  std::uint16_t scanPos_ = 0;
+  int failed_ = 1;  // until an evaluation succeeds
+  double result_ = 0.0;
+};
+
+}  // namespace calctool
