@@ -57,6 +57,44 @@ TEST(GeneralExpression, SubstitutionWrapsEachValueInParentheses) {
   EXPECT_EQ(SubstituteVariables("abs(x)", values), "abs(x)");
 }
 
+TEST(GeneralExpression, Evaluation) {
+  using K = ExpressionOutcome::Kind;
+  VariableValues values{"2", "0", "", "0", "0", "0", "3.141592653589793", "2.718281828459045"};
+  struct Row {
+    const char* text;
+    K kind;
+    const char* value;
+  };
+  const Row rows[] = {
+      {"", K::kNothing, ""},
+      {"1+2", K::kValue, "3.0000"},
+      {"A*G", K::kValue, "6.2832"},
+      {"sqrt(H)", K::kValue, "1.6487"},
+      {" 1 +\r\n 2\n", K::kValue, "3.0000"},
+      {"abs(-1)", K::kValue, "1.0000"},
+      {"7mod(3)", K::kValue, "1.0000"},
+      {"2e3", K::kValue, "2000.0000"},
+      {"AB", K::kBadVariables, ""},
+      {"A+AB", K::kBadVariables, ""},
+      {"ABS(-1)", K::kBadVariables, ""},
+      {"2E3", K::kBadVariables, ""},
+      {"7 mod 3", K::kBadExpression, ""},  // blanks go first: mod3 is unknown
+      {"C+1", K::kBadExpression, ""},      // an empty variable leaves "()"
+      {"a+1", K::kBadExpression, ""},      // lower case is no variable
+      {"   ", K::kBadExpression, ""},
+      {"10^400", K::kBadExpression, ""},   // overflows to infinity
+      {"exp(710)", K::kBadExpression, ""},
+      {"1/0", K::kBadExpression, ""},
+  };
+  for (const Row& row : rows) {
+    const ExpressionOutcome got = EvaluateExpression(row.text, values);
+    EXPECT_EQ(got.kind, row.kind) << row.text;
+    EXPECT_EQ(got.valueText, row.value) << row.text;
+  }
+  values[0] = "-3";
+  EXPECT_EQ(EvaluateExpression("A", values).valueText, "-3.0000");
+}
+
 // ------------------------------------------------------------ insert letter
 
 TEST(GeneralInsertVariable, ReplacesSelectionOrInsertsAtCaret) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/format.h"
+#include "expr/expr_evaluator.h"
+
 namespace calctool {
 namespace {
 
@@ -126,6 +129,25 @@ std::string SubstituteVariables(std::string_view text, const VariableValues& val
     }
   }
   return out;
+}
+
+ExpressionOutcome EvaluateExpression(std::string_view typed, const VariableValues& values) {
+  ExpressionOutcome outcome;
+  if (typed.empty()) return outcome;
+  const std::string text = RemoveBlanks(typed);
+  if (FirstMisplacedVariable(text)) {
+    outcome.kind = ExpressionOutcome::Kind::kBadVariables;
+    return outcome;
+  }
+  CExprEvaluator evaluator(SubstituteVariables(text, values));
+  evaluator.Evaluate();
+  if (evaluator.Failed() || !std::isfinite(evaluator.Result())) {
+    outcome.kind = ExpressionOutcome::Kind::kBadExpression;
+    return outcome;
+  }
+  outcome.kind = ExpressionOutcome::Kind::kValue;
+  outcome.valueText = Format("%.4f", evaluator.Result());
+  return outcome;
 }
 
 TextWithCaret InsertVariableLetter(std::string_view text, std::size_t selStart,

@@ -29,6 +29,24 @@ std::optional<char> FirstMisplacedVariable(std::string_view text);
 // Every upper-case A..H replaced by "(" + its value text + ")".
 std::string SubstituteVariables(std::string_view text, const VariableValues& values);
 
+// What pressing "=" on the expression leads to.
+struct ExpressionOutcome {
+  enum class Kind {
+    kNothing,       // the expression is empty
+    kBadVariables,  // a variable is badly placed; nothing was evaluated
+    kBadExpression, // the evaluator rejected the text
+    kValue,         // valueText holds the result
+  };
+  Kind kind = Kind::kNothing;
+  std::string valueText;
+};
+
+// The whole evaluation: blanks removed, variables checked and substituted,
+// the evaluator run, the value written with "%.4f". A value that is not a
+// finite number (the evaluator lets "^" and exp overflow to infinity) counts
+// as rejected: no figure is better than a meaningless one.
+ExpressionOutcome EvaluateExpression(std::string_view typed, const VariableValues& values);
+
 // The text and caret after inserting a variable letter. Positions count
 // characters (code points of the UTF-8 text); a selection is replaced by the
 // letter, otherwise the letter goes in at the caret. The caret ends just
