@@ -7,10 +7,12 @@ namespace calctool {
 
 // Every template of the module, one line each.
 extern const DialogTemplate kDialog1006;  // the calculator window
+extern const DialogTemplate kDialog1017;
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
     &kDialog1006,
+    &kDialog1017,
 };
 
 std::mutex g_extraMutex;

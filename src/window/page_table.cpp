@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/page.h"
+#include "pages/general/CHovCalDlg.h"
 
 namespace calctool {
 namespace {
@@ -21,6 +22,7 @@ struct PageEntry {
 
 // Every page of the module, one line each.
 const PageEntry kPages[] = {
+    {1017, &Make<CHovCalDlg>},
     {0, nullptr},
 };
 

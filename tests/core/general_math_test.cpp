@@ -115,6 +115,8 @@ TEST(GeneralInsertVariable, ReplacesSelectionOrInsertsAtCaret) {
       {"1+", 99, 99, "1+A", 3},      // positions past the end are clamped
       {"π+", 2, 2, "π+A", 3},        // positions count characters, not bytes
       {"ππ", 1, 2, "πA", 2},
+      {"\U0001D70B+", 2, 2, "\U0001D70BA+", 3},  // a character of two units
+      {"\U0001D70B+", 1, 1, "\U0001D70BA+", 3},  // inside it: after it
   };
   for (const Row& row : rows) {
     const TextWithCaret got = InsertVariableLetter(row.text, row.start, row.end, 'A');

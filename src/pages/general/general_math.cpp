@@ -25,22 +25,31 @@ bool VariablePlacedWell(std::string_view text, char letter) {
   return IsOperator(text[pos - 1]) && IsOperator(text[pos + 1]);
 }
 
-// Byte offset of the code point with index `chars` in UTF-8 text, clamped to
-// the end; continuation bytes (10xxxxxx) never start a character.
-std::size_t ByteOffsetOfChar(std::string_view text, std::size_t chars) {
-  std::size_t seen = 0;
+// UTF-16 code units of the character that starts with this UTF-8 byte (0 for
+// a continuation byte): the units an edit control counts positions in.
+int Utf16Units(unsigned char byte) {
+  if ((byte & 0xC0) == 0x80) return 0;
+  return byte >= 0xF0 ? 2 : 1;
+}
+
+// Byte offset in UTF-8 text of an edit position (UTF-16 units), clamped to
+// the end; a position inside a character moves to the character's end.
+std::size_t ByteOffsetOfPosition(std::string_view text, std::size_t position) {
+  std::size_t units = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (seen == chars) return i;
-    ++seen;
+    const int width = Utf16Units(static_cast<unsigned char>(text[i]));
+    if (width == 0) continue;
+    if (units >= position) return i;
+    units += static_cast<std::size_t>(width);
   }
   return text.size();
 }
 
-std::size_t CharCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+std::size_t PositionOfByteOffset(std::string_view text, std::size_t offset) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+    units += static_cast<std::size_t>(Utf16Units(static_cast<unsigned char>(text[i])));
+  return units;
 }
 
 // --- Whole-day arithmetic. Days are numbered on the linear scale of
@@ -152,17 +161,14 @@ ExpressionOutcome EvaluateExpression(std::string_view typed, const VariableValue
 
 TextWithCaret InsertVariableLetter(std::string_view text, std::size_t selStart,
                                    std::size_t selEnd, char letter) {
-  const std::size_t chars = CharCount(text);
-  std::size_t start = std::min(std::min(selStart, selEnd), chars);
-  std::size_t end = std::min(std::max(selStart, selEnd), chars);
-  const std::size_t from = ByteOffsetOfChar(text, start);
-  const std::size_t to = ByteOffsetOfChar(text, end);
+  const std::size_t from = ByteOffsetOfPosition(text, std::min(selStart, selEnd));
+  const std::size_t to = ByteOffsetOfPosition(text, std::max(selStart, selEnd));
   TextWithCaret result;
   result.text.reserve(text.size() + 1);
   result.text.append(text.substr(0, from));
   result.text += letter;
   result.text.append(text.substr(to));
-  result.caret = start + 1;
+  result.caret = PositionOfByteOffset(text, from) + 1;
   return result;
 }
 

@@ -47,10 +47,10 @@ struct ExpressionOutcome {
 // as rejected: no figure is better than a meaningless one.
 ExpressionOutcome EvaluateExpression(std::string_view typed, const VariableValues& values);
 
-// The text and caret after inserting a variable letter. Positions count
-// characters (code points of the UTF-8 text); a selection is replaced by the
-// letter, otherwise the letter goes in at the caret. The caret ends just
-// after the letter.
+// The text and caret after inserting a variable letter: a selection is
+// replaced by the letter, otherwise the letter goes in at the caret; the
+// caret ends just after the letter. Positions count UTF-16 code units, as the
+// edit control does (a character beyond the basic plane counts two).
 struct TextWithCaret {
   std::string text;
   std::size_t caret = 0;
