@@ -63,14 +63,13 @@ CHovCalDlg::CHovCalDlg(QWidget* parent)
       m_baseDate(m_firstDate) {}
 
 bool CHovCalDlg::OnInitDialog() {
-  UpdateData(false);
+  UpdateData(false);  // the three dates and the offset 0
   SetText(kExpression, RememberedExpression());
   for (int i = 0; i < 6; ++i) SetText(kFirstVariableEdit + i, "0");
   SetText(kFirstVariableEdit + 6, kPi);
   SetText(kFirstVariableEdit + 7, kE);
   SetText(kCalendarDays, "0");
   SetText(kSpanWorkingDays, "0");
-  SetText(kOffset, "0");
   ComboSetSel(kUnitList, 0);
   return true;
 }
