@@ -8,7 +8,11 @@ namespace calctool {
 QDateEdit* MakeDatePicker(QWidget* parent) {
   auto* d = new QDateEdit(parent);
   d->setCalendarPopup(true);
-  d->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+  // The user's short date format, with the year in full: a two-digit year
+  // would make the picker guess the century.
+  QString format = QLocale().dateFormat(QLocale::ShortFormat);
+  if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+  d->setDisplayFormat(format);
   d->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
   return d;
 }

@@ -84,3 +84,20 @@ TEST_F(WindowTest, ConcurrentShowCallsOpenOneWindow) {
 
 }  // namespace
 }  // namespace calctool::testing
+
+namespace calctool::testing {
+namespace {
+
+TEST_F(WindowTest, ShowWhileOpenRaisesAndRestoresTheSameWindow) {
+  CMainDlg* w = g_pMainDlg.load();
+  w->showMinimized();
+  driver_->Run("print page");
+  ShowCalculator();
+  driver_->Run("print page");
+  EXPECT_EQ(g_pMainDlg.load(), w);
+  EXPECT_FALSE(w->isMinimized());
+  EXPECT_TRUE(w->isVisible());
+}
+
+}  // namespace
+}  // namespace calctool::testing
