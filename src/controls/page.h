@@ -123,6 +123,9 @@ class CPage : public QDialog, public KeyRouted {
   // The edit's undo (single level for a multi-line edit: redo is a second undo).
   bool EditCanUndo(int id) const;
   void EditUndo(int id);
+  // Sets an edit's text as one change that its undo can take back (SetText
+  // starts the undo history afresh). Notifies OnChange as typing does.
+  void SetTextUndoable(int id, std::string_view text);
 
   // Drop-down lists.
   void ComboAdd(int id, std::string_view text);

@@ -9,12 +9,14 @@ namespace calctool {
 extern const DialogTemplate kDialog1006;  // the calculator window
 extern const DialogTemplate kDialog1001;  // stock profit
 extern const DialogTemplate kDialog1061;  // trade ledger
+extern const DialogTemplate kDialog1017;  // general calculator
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
     &kDialog1006,
     &kDialog1001,
     &kDialog1061,
+    &kDialog1017,
 };
 
 std::mutex g_extraMutex;

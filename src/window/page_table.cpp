@@ -7,6 +7,7 @@
 #include "controls/page.h"
 #include "pages/stock/CGPDlg.h"
 #include "pages/stock/T0Dlg.h"
+#include "pages/general/CHovCalDlg.h"
 
 namespace calctool {
 namespace {
@@ -23,9 +24,9 @@ struct PageEntry {
 
 // Every page of the module, one line each.
 const PageEntry kPages[] = {
-    {0, nullptr},
     {1001, &Make<CGPDlg>},
     {1061, &Make<T0Dlg>},
+    {1017, &Make<CHovCalDlg>},
 };
 
 std::mutex g_extraMutex;
