@@ -506,6 +506,10 @@ bool ScriptDriver::ShotAllPages(const std::string& folder) {
   for (const TreeItem& item : TreeItems())
     if (item.dialogId == 0) w->ItemAt(item.index)->setExpanded(true);
   int written = 0;
+  Settle();
+  const std::string opening = folder + "/00-window.png";
+  if (w->grab().save(QString::fromStdString(opening), "PNG")) ++written;
+  out_ << "shot: " << opening << "\n";
   for (const TreeItem& item : TreeItems()) {
     if (item.dialogId == 0) continue;
     w->OnClickTree(w->ItemAt(item.index));

@@ -17,6 +17,14 @@
 
 namespace {
 
+// The offscreen platform says so each time a window is raised; that is
+// expected here and only clutters a script's output.
+void QuietMessages(QtMsgType, const QMessageLogContext&, const QString& text) {
+  if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
+  if (text.startsWith(QStringLiteral("QStandardPaths:"))) return;
+  std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: calctool-script [--visible] [--data PATH] SCRIPT|-\n"
@@ -46,6 +54,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "calctool-script: %s\n", error.c_str());
     return 2;
   }
+  qInstallMessageHandler(QuietMessages);
   QApplication app(argc, argv);
   calctool::ScriptDriver driver(std::cout);
   if (!shots.empty()) return driver.ShotAllPages(shots) ? 0 : 1;

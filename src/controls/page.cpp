@@ -375,12 +375,33 @@ void CPage::EditUndo(int id) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->undo();
   } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
-    // A single-level undo: a second undo takes back the first.
+    // A single-level undo: an undo right after an undo takes the first back.
+    // The undo and redo step counts left by our own undo tell whether the
+    // text was changed since (a change empties the redo steps).
     QTextDocument* doc = m->document();
-    if (doc->isRedoAvailable() && !doc->isUndoAvailable()) doc->redo();
-    else if (doc->isRedoAvailable() && w->property("ct_lastWasUndo").toBool()) doc->redo();
-    else doc->undo();
-    w->setProperty("ct_lastWasUndo", !w->property("ct_lastWasUndo").toBool());
+    const QVariant mark = w->property("ct_undoMark");
+    const QPoint now(doc->availableUndoSteps(), doc->availableRedoSteps());
+    const bool takeBack = doc->isRedoAvailable() &&
+                          ((mark.isValid() && mark.toPoint() == now) || !doc->isUndoAvailable());
+    if (takeBack) {
+      doc->redo();
+      w->setProperty("ct_undoMark", QVariant());
+    } else if (doc->isUndoAvailable()) {
+      doc->undo();
+      w->setProperty("ct_undoMark", QPoint(doc->availableUndoSteps(), doc->availableRedoSteps()));
+    }
+  }
+}
+
+void CPage::SetTextUndoable(int id, std::string_view text) {
+  QWidget* w = Control(id);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->selectAll();
+    e->insert(Q(text));
+  } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+    QTextCursor c(m->document());
+    c.select(QTextCursor::Document);
+    c.insertText(Q(text));
   }
 }
 

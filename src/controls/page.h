@@ -42,34 +42,17 @@ struct PageHandler {
 };
 
 // Handler-table entries: OnCommand(1, &CDKDlg::OnOK) and so on.
-template <class P>
-PageHandler OnCommand(int id, void (P::*fn)()) {
-  return {Notify::Command, id, static_cast<void (CPage::*)()>(fn)};
+template <Notify N, class P>
+PageHandler MakeHandler(int id, void (P::*fn)()) {
+  return {N, id, static_cast<void (CPage::*)()>(fn)};
 }
-template <class P>
-PageHandler OnChange(int id, void (P::*fn)()) {
-  return {Notify::Change, id, static_cast<void (CPage::*)()>(fn)};
-}
-template <class P>
-PageHandler OnSelChange(int id, void (P::*fn)()) {
-  return {Notify::SelChange, id, static_cast<void (CPage::*)()>(fn)};
-}
-template <class P>
-PageHandler OnKillFocus(int id, void (P::*fn)()) {
-  return {Notify::KillFocus, id, static_cast<void (CPage::*)()>(fn)};
-}
-template <class P>
-PageHandler OnSetFocus(int id, void (P::*fn)()) {
-  return {Notify::SetFocus, id, static_cast<void (CPage::*)()>(fn)};
-}
-template <class P>
-PageHandler OnDateChange(int id, void (P::*fn)()) {
-  return {Notify::DateChange, id, static_cast<void (CPage::*)()>(fn)};
-}
-template <class P>
-PageHandler OnListClick(int id, void (P::*fn)()) {
-  return {Notify::ListClick, id, static_cast<void (CPage::*)()>(fn)};
-}
+template <class P> PageHandler OnCommand(int id, void (P::*fn)()) { return MakeHandler<Notify::Command>(id, fn); }
+template <class P> PageHandler OnChange(int id, void (P::*fn)()) { return MakeHandler<Notify::Change>(id, fn); }
+template <class P> PageHandler OnSelChange(int id, void (P::*fn)()) { return MakeHandler<Notify::SelChange>(id, fn); }
+template <class P> PageHandler OnKillFocus(int id, void (P::*fn)()) { return MakeHandler<Notify::KillFocus>(id, fn); }
+template <class P> PageHandler OnSetFocus(int id, void (P::*fn)()) { return MakeHandler<Notify::SetFocus>(id, fn); }
+template <class P> PageHandler OnDateChange(int id, void (P::*fn)()) { return MakeHandler<Notify::DateChange>(id, fn); }
+template <class P> PageHandler OnListClick(int id, void (P::*fn)()) { return MakeHandler<Notify::ListClick>(id, fn); }
 
 // The keys a page's key handling sees.
 enum class PageKey { Enter, Escape, Up, Down, Other };
@@ -140,6 +123,9 @@ class CPage : public QDialog, public KeyRouted {
   // The edit's undo (single level for a multi-line edit: redo is a second undo).
   bool EditCanUndo(int id) const;
   void EditUndo(int id);
+  // Sets an edit's text as one change that its undo can take back (SetText
+  // starts the undo history afresh). Notifies OnChange as typing does.
+  void SetTextUndoable(int id, std::string_view text);
 
   // Drop-down lists.
   void ComboAdd(int id, std::string_view text);

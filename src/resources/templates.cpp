@@ -7,12 +7,18 @@ namespace calctool {
 
 // Every template of the module, one line each.
 extern const DialogTemplate kDialog1006;  // the calculator window
+extern const DialogTemplate kDialog1001;  // stock profit
+extern const DialogTemplate kDialog1061;  // trade ledger
+extern const DialogTemplate kDialog1017;  // general calculator
 extern const DialogTemplate kDialog1002;  // personal loan
 extern const DialogTemplate kDialog1014;  // repayment schedule
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
     &kDialog1006,
+    &kDialog1001,
+    &kDialog1061,
+    &kDialog1017,
     &kDialog1002,
     &kDialog1014,
 };

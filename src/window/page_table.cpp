@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "controls/page.h"
+#include "pages/stock/CGPDlg.h"
+#include "pages/stock/T0Dlg.h"
+#include "pages/general/CHovCalDlg.h"
 #include "pages/bank/CDKDlg.h"
 
 namespace calctool {
@@ -22,7 +25,9 @@ struct PageEntry {
 
 // Every page of the module, one line each.
 const PageEntry kPages[] = {
-    {0, nullptr},
+    {1001, &Make<CGPDlg>},
+    {1061, &Make<T0Dlg>},
+    {1017, &Make<CHovCalDlg>},
     {1002, &Make<CDKDlg>},
 };
 
