@@ -188,6 +188,7 @@ TEST_F(LedgerPageTest, StartsWithTheRatesAndTheBuyEnabling) {
   EXPECT_FALSE(page->IsEnabled(1194));
   EXPECT_FALSE(page->IsEnabled(1199));
   EXPECT_EQ(page->ListColumnCount(1043), 11);
+  EXPECT_TRUE(page->StyleOf(1043) & kGridLines);
   Script("click 1212");
   EXPECT_FALSE(page->IsEnabled(1193));
   EXPECT_TRUE(page->IsEnabled(1199));
@@ -224,6 +225,12 @@ TEST_F(LedgerPageTest, AddingValidatesInOrder) {
   EXPECT_EQ(LastMessage(), "提示信息 | 请正确输入卖出价格!");
   Script("set 1194 5\nclick 1205");
   EXPECT_EQ(LastMessage(), "提示信息 | 请正确输入交易数量!");
+  EXPECT_EQ(driver_->TopPage()->ListRowCount(1043), 0);
+}
+
+TEST_F(LedgerPageTest, ATradeWithoutFiniteFeesIsNotAdded) {
+  AddTrade("买入", "600000", "1e300", "1000");
+  EXPECT_EQ(LastMessage(), "提示信息 | 无法计算出有效结果");
   EXPECT_EQ(driver_->TopPage()->ListRowCount(1043), 0);
 }
 
