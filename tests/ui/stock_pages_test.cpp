@@ -247,6 +247,16 @@ TEST_F(LedgerPageTest, ComputesTheCheckedRows) {
          "11.000 | 1000 | 5.500 | 11.000 | 5.000 | 0.000");
 }
 
+TEST_F(LedgerPageTest, AProfitOfRoundingNoiseShowsWithoutASign) {
+  // Without fees, -0.1 - 0.2 + 0.3 leaves -5.6e-17 in double arithmetic.
+  Script("set 1199 0\nset 1197 0\nset 1200 0\nset 1198 0");
+  AddTrade("买入", "000001", "0.1", "1");
+  AddTrade("买入", "000001", "0.2", "1");
+  AddTrade("卖出", "000001", "0.3", "1");
+  Script("check 1043 0 1\ncheck 1043 1 1\ncheck 1043 2 1\nclick 1202\nexpect 1206 1\n"
+         "expect 1209 0.000\nexpect 1207 0.300");
+}
+
 TEST_F(LedgerPageTest, ComputeNoticesDoNotStopIt) {
   Script("click 1202\nexpect 1206 0\nexpect 1207 0.000\nexpect 1209 0.000\nexpect 1208");
   EXPECT_EQ(LastMessage(), "提示信息 | 还未选择所需计算的交易记录!");

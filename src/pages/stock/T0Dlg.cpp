@@ -180,9 +180,10 @@ void T0Dlg::OnBtnCalc() {
   }
   totals_ = ComputeLedgerTotals(checked, rates_);
   SetText(kHoldings, Format("%lld", static_cast<long long>(totals_.holdings)));
-  SetText(kOutlay, Format("%.3lf", totals_.outlay));
-  SetText(kProfit, Format("%.3lf", totals_.profit));
-  SetText(kBreakEven, totals_.breakEven ? Format("%.3lf", *totals_.breakEven) : "");
+  // Sums of rounded texts leave noise like -5e-17 behind: shown as "0.000".
+  SetText(kOutlay, FormatResult(totals_.outlay));
+  SetText(kProfit, FormatResult(totals_.profit));
+  SetText(kBreakEven, totals_.breakEven ? FormatResult(*totals_.breakEven) : "");
 }
 
 void T0Dlg::OnBtnDeleteSelected() {
