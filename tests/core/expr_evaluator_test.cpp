@@ -132,6 +132,7 @@ TEST(ExprEvaluator, EvaluatesEachCaseOfTheLanguage) {
       {"trunc(2e9)", fails},
       {"sqrt(4)", 2},
       {"Sqrt(4)", 2},
+      {"round(2.5)+trunc(-2.7)+sgn(1)+exp(0)+1.5e3+2.5e1 mod 7", 1506},
       {"SQRT(4)", 2},
       {"sqrt(-1)", fails},
       {"sqr(9)", 3},
