@@ -113,26 +113,37 @@ inline int CExprEvaluator::NextToken() {
   return code;
 }
 
-// The shift-reduce loop. It keeps the stack top, the lookahead and the
-// states of the two top entries in locals: the next action needs the top
-// state, the goto after a single pop the state below it, and reading them
-// back from the stack would put a memory round trip into every step.
+// The shift-reduce loop. It works on locals - the stack top, the
+// lookahead, the registers and the states of the two top entries - and
+// stores them back when it ends: the next action needs the top state, the
+// goto after a single pop the state below it, and keeping them in the
+// object would put a memory round trip into every step.
 void CExprEvaluator::Parse() {
   int top = top_;
   int lookahead = lookahead_;
+  double value = value_;
+  const char* name = name_;
+  std::uint8_t kind = currentTokenKind_;
   std::uint8_t state = stack_[top].state;
   std::uint8_t below = top > 0 ? stack_[top - 1].state : 0;
   for (;;) {
     const ParseAction action = kActionTable[state][lookahead];
     const std::uint8_t unitNext = kUnitGotoTable[state][below];
     if (action.kind == ActionKind::kReduce) {
-      std::uint8_t exposed = below;  // the state on top once the rule's entries are popped
+      // Pop the rule's entries, leave the result in the registers, push the
+      // goto state with it.
+      const StackEntry* popped = &stack_[top - action.pops + 1];  // popped[0] is the deepest
+      std::uint8_t exposed = below;  // the state on top once they are popped
       std::uint8_t next = unitNext;
       if (action.pops == 1) {  // a single operand passes through
-        value_ = stack_[top].value;
-        name_ = stack_[top].name;
+        value = popped->value;
+        name = popped->name;
       } else {
-        ApplyRule(action.arg, &stack_[top - action.pops + 1]);
+        const StepResult step = ApplyRule(action.arg, popped);
+        // Not a number (infinity minus infinity, say) is never a result.
+        if (!step.ok || std::isnan(step.value)) mathError_ = 1;
+        value = step.value;
+        name = popped->name;
         exposed = stack_[top - action.pops].state;
         next = kGotoTable[action.lhs][exposed];
       }
@@ -141,24 +152,29 @@ void CExprEvaluator::Parse() {
         syntaxError_ = 3;
         break;
       }
-      currentTokenKind_ = next;
+      kind = next;
       if (top + 1 >= kStackSize) {
         syntaxError_ = kSyntaxStackFull;
         break;
       }
-      stack_[++top] = {next, value_, name_};
+      stack_[++top] = {next, value, name};
       below = exposed;
       state = next;
     } else if (action.kind == ActionKind::kShift) {
-      currentTokenKind_ = action.arg;
+      kind = action.arg;
       if (top + 1 >= kStackSize) {  // a full stack takes no more entries
         syntaxError_ = kSyntaxStackFull;
         break;
       }
-      stack_[++top] = {action.arg, value_, name_};
+      stack_[++top] = {action.arg, value, name};
       below = state;
       state = action.arg;
+      // The scanner writes the registers of the object.
+      value_ = value;
+      name_ = name;
       lookahead = NextToken();
+      value = value_;
+      name = name_;
     } else if (action.kind == ActionKind::kSyntaxError) {
       syntaxError_ = action.arg;
       scanPos_ = static_cast<std::uint16_t>(scanPos_ - tokenLength_);
@@ -172,28 +188,25 @@ void CExprEvaluator::Parse() {
   }
   top_ = top;
   lookahead_ = lookahead;
+  value_ = value;
+  name_ = name;
+  currentTokenKind_ = kind;
 }
 
-// The numeric work of the rules that combine entries; the result goes to
-// the value register.
-void CExprEvaluator::ApplyRule(int ruleNumber, const StackEntry* popped) {
-  StepResult step{popped[0].value, true};
+// The numeric work of the rules that combine entries.
+StepResult CExprEvaluator::ApplyRule(int ruleNumber, const StackEntry* popped) {
   switch (ruleNumber) {
-    case 1: step.value = popped[0].value + popped[2].value; break;
-    case 2: step.value = popped[0].value - popped[2].value; break;
-    case 4: step.value = popped[0].value * popped[2].value; break;
-    case 5: step = Divide(popped[0].value, popped[2].value); break;
-    case 7: step = Power(popped[0].value, popped[2].value); break;
-    case 100: step = Modulo(popped[0].value, popped[2].value); break;
-    case 9: step.value = -popped[1].value; break;
-    case 14: step.value = popped[1].value; break;
-    case 16: step = ApplyFunction(popped[0].name, popped[2].value); break;
-    default: break;
+    case 1: return {popped[0].value + popped[2].value, true};
+    case 2: return {popped[0].value - popped[2].value, true};
+    case 4: return {popped[0].value * popped[2].value, true};
+    case 5: return Divide(popped[0].value, popped[2].value);
+    case 7: return Power(popped[0].value, popped[2].value);
+    case 100: return Modulo(popped[0].value, popped[2].value);
+    case 9: return {-popped[1].value, true};
+    case 14: return {popped[1].value, true};
+    case 16: return ApplyFunction(popped[0].name, popped[2].value);
+    default: return {popped[0].value, true};
   }
-  // Not a number (infinity minus infinity, say) is never a result.
-  if (!step.ok || std::isnan(step.value)) mathError_ = 1;
-  value_ = step.value;
-  name_ = popped[0].name;
 }
 
 // Digits with at most one point, then an optional E, sign and at most four

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "expr/expr_arithmetic.h"
+
 namespace calctool {
 
 class CExprEvaluator {
@@ -56,7 +58,7 @@ class CExprEvaluator {
   int ScanIdentifier(std::size_t start);
   const Variable* FindVariable(std::string_view name) const;
   void Parse();
-  void ApplyRule(int ruleNumber, const StackEntry* popped);
+  static expr::StepResult ApplyRule(int ruleNumber, const StackEntry* popped);
 
   std::string expression_;  // upper-cased in place before the scan
   std::uint8_t currentTokenKind_ = 0;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace calctool::expr {
 namespace {
@@ -43,10 +44,39 @@ int Magnitude(std::string_view text) {
   return magnitude;
 }
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kMaxShortDigits = 15;  // below 2^53: every such integer is an exact double
+
+// Digits with at most one point and at most 15 digits in all (the coupon
+// amounts and times of the bond equations, say): the digits as an integer
+// and the power of ten are exact doubles, so one division rounds once,
+// correctly. False for any other text.
+bool ReadShort(std::string_view text, double& out) {
+  if (text.size() > kMaxShortDigits + 1) return false;
+  std::uint64_t w = 0;
+  int digits = 0;
+  int pointAt = -1;
+  for (const char c : text) {
+    if (IsDigit(c)) {
+      w = w * 10 + static_cast<std::uint64_t>(c - '0');
+      ++digits;
+    } else if (c == '.' && pointAt < 0) {
+      pointAt = digits;
+    } else {
+      return false;
+    }
+  }
+  if (digits > kMaxShortDigits) return false;
+  out = static_cast<double>(w) / kPowersOfTen[pointAt < 0 ? 0 : digits - pointAt];
+  return true;
+}
+
 }  // namespace
 
 double ReadDecimal(std::string_view text) {
   double value = 0.0;
+  if (ReadShort(text, value)) return value;
   const auto converted = std::from_chars(text.data(), text.data() + text.size(), value);
   if (converted.ec == std::errc::result_out_of_range) return Magnitude(text) > 0 ? HUGE_VAL : 0.0;
   return value;

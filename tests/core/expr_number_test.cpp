@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 
 namespace calctool::expr {
@@ -58,6 +60,32 @@ TEST(ReadDecimal, RoundsHalfwayAndNearHalfwayCasesCorrectly) {
       "1.7976931348623159E308",              // rounds past the largest double
   };
   for (const char* text : cases) ExpectSameAsReference(text);
+}
+
+TEST(ReadDecimal, AgreesWithTheLibraryOnManyTexts) {
+  std::mt19937_64 random(20240601);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::uniform_int_distribution<int> scale(-20, 20);
+  char buffer[512];
+  for (int i = 0; i < 20000; ++i) {
+    const double x = unit(random) * std::pow(10.0, scale(random));
+    for (const char* format : {"%0.30f", "%f", "%.17E", "%.15f", "%.3f"}) {
+      std::snprintf(buffer, sizeof buffer, format, x);
+      ExpectSameAsReference(buffer);
+    }
+  }
+  // Digit strings with a point somewhere, and sometimes an exponent.
+  std::uniform_int_distribution<int> length(1, 24);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> exponent(-40, 40);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    const int n = length(random);
+    for (int k = 0; k < n; ++k) text += static_cast<char>('0' + digit(random));
+    text.insert(static_cast<std::size_t>(length(random) % (n + 1)), ".");
+    if (i % 3 == 0) text += "E" + std::to_string(exponent(random));
+    ExpectSameAsReference(text);
+  }
 }
 
 }  // namespace
