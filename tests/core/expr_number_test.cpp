@@ -69,8 +69,14 @@ TEST(ReadDecimal, AgreesWithTheLibraryOnManyTexts) {
   char buffer[512];
   for (int i = 0; i < 20000; ++i) {
     const double x = unit(random) * std::pow(10.0, scale(random));
-    for (const char* format : {"%0.30f", "%f", "%.17E", "%.15f", "%.3f"}) {
+    for (const char* format : {"%0.30f", "%f", "%.17E", "%.25E", "%.15f", "%.3f"}) {
       std::snprintf(buffer, sizeof buffer, format, x);
+      ExpectSameAsReference(buffer);
+    }
+    // Texts at and around the point halfway between two neighbouring doubles.
+    const long double halfway = (static_cast<long double>(x) + std::nextafter(x, 2.0)) / 2;
+    for (const char* format : {"%.45Lf", "%.30Lf", "%.24LE"}) {
+      std::snprintf(buffer, sizeof buffer, format, halfway);
       ExpectSameAsReference(buffer);
     }
   }
