@@ -12,8 +12,8 @@
 //
 // An evaluator is built for one evaluation and kept on the caller's stack.
 // Nothing is allocated while evaluating: the parse stack is a fixed array
-// and the names it carries point at the static function table.
-// (The names are plain pointers so that an entry moves as three words.)
+// and the names it carries are plain pointers into the static function
+// table, so an entry moves as three words.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +21,11 @@
 #include <string_view>
 #include <vector>
 
-#include "expr/expr_arithmetic.h"
-
 namespace calctool {
+
+namespace expr {
+struct StepResult;
+}
 
 class CExprEvaluator {
  public:

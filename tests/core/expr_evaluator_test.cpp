@@ -56,6 +56,7 @@ TEST(ExprEvaluator, EvaluatesEachCaseOfTheLanguage) {
       {"2*3 MOD 4", fails},
       {"(2*3) MOD 4", 2},
       {"7 MOD 3", 1},
+      {"  1 +  2  ", 3},
       {"7 mod 3", 1},
       {"7MOD3", fails},
       {"7MOD(3)", 1},
