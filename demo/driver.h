@@ -1,0 +1,61 @@
+// The automation driver: runs text commands against the calculator window
+// in this process. calctool-script is a thin shell over it, and the page
+// tests use it directly.
+//
+// One command a line; "#" starts a comment; the last argument takes the
+// rest of the line. Message boxes are answered OK at once and reported as
+// "message: CAPTION | TEXT".
+#pragma once
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calctool {
+
+class CMainDlg;
+class CPage;
+
+class ScriptDriver {
+ public:
+  // Output (print lines, messages, failures) goes to out.
+  explicit ScriptDriver(std::ostream& out);
+  ~ScriptDriver();
+  ScriptDriver(const ScriptDriver&) = delete;
+  ScriptDriver& operator=(const ScriptDriver&) = delete;
+
+  // Runs a whole script inside the event loop, so that the commands after
+  // one that opens a modal window run in that window. True when every line
+  // ran and every expect held.
+  bool RunScript(std::string_view script);
+  // Runs one command at once (it must not open a modal window).
+  bool Run(std::string_view line);
+
+  // What `print WHAT` would print after "WHAT: " (ID, title, page, focus, tree).
+  std::string Query(std::string_view what);
+  // The messages shown so far, as "CAPTION | TEXT".
+  const std::vector<std::string>& Messages() const { return messages_; }
+  void ClearMessages() { messages_.clear(); }
+  int Failures() const { return failures_; }
+
+  // Writes a screenshot of every page of the tree into a folder.
+  bool ShotAllPages(const std::string& folder);
+
+  CMainDlg* Window() const;
+  // The top-most modal page when one is open, else the window's current page.
+  CPage* TopPage() const;
+
+ private:
+  bool Execute(std::string_view line, int lineNo);
+  bool Fail(int lineNo, const std::string& what);
+  bool Error(int lineNo, const std::string& what);
+  void Settle();
+
+  std::ostream& out_;
+  std::vector<std::string> messages_;
+  int failures_ = 0;
+};
+
+}  // namespace calctool

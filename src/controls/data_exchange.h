@@ -1,0 +1,54 @@
+// Moves values between a page's fields and its members, both ways, with the
+// form's number rules (common/number_text.h).
+//
+// Reading (saving = true): the first field that cannot be read shows the
+// layer's message, takes the focus with its text selected, and fails the
+// read; every later call of the same read does nothing, so the members of
+// the later fields keep their values.
+// Writing (saving = false): a field's text is only replaced when it differs.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "common/ole_datetime.h"
+
+namespace calctool {
+
+class CPage;
+
+// The layer's own messages for a field that cannot be read.
+inline constexpr const char* kMsgEnterNumber = "请输入一个数字。";
+inline constexpr const char* kMsgEnterInteger = "请输入一个整数。";
+inline constexpr const char* kMsgMaxCharsFormat = "此处最多只能输入 %d 个字符。";
+
+class DataExchange {
+ public:
+  DataExchange(CPage& page, bool saving) : page_(page), saving_(saving) {}
+
+  bool Saving() const { return saving_; }
+  bool Failed() const { return failed_; }
+
+  void Text(int id, double& value);
+  void Text(int id, float& value);
+  void Text(int id, int& value);
+  // maxChars > 0 limits the field and fails a longer text on reading.
+  void Text(int id, std::string& value, int maxChars = 0);
+  // The index of the checked radio of the group starting at firstId; -1 for none.
+  void Radio(int firstId, int& index);
+  // The selected entry of a drop-down list; -1 for none.
+  void ComboIndex(int id, int& index);
+  void Date(int id, OleDateTime& value);
+  void Timestamp(int id, std::time_t& value);
+
+ private:
+  bool Skip() const { return failed_; }
+  void Fail(int id, const std::string& message);
+  void Write(int id, const std::string& text);
+
+  CPage& page_;
+  bool saving_;
+  bool failed_ = false;
+};
+
+}  // namespace calctool

@@ -1,0 +1,97 @@
+#include "controls/list_view.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVector>
+
+namespace calctool {
+namespace {
+
+constexpr const char* kPercents = "ct_columnPercents";
+constexpr const char* kHitCheck = "ct_hitCheckBox";
+constexpr const char* kRightAligned = "ct_columnsRight";
+
+void ApplyWidths(QTreeWidget* list) {
+  const QVector<int> percents = list->property(kPercents).value<QVector<int>>();
+  const int client = list->viewport()->width();
+  for (int c = 0; c < percents.size() && c < list->columnCount(); ++c)
+    list->setColumnWidth(c, client * percents[c] / 100);
+}
+
+// Keeps the column widths in step with the client width, and notes whether
+// a press hit a check box (so a click on the text can be told apart).
+class ListWatcher : public QObject {
+ public:
+  explicit ListWatcher(QTreeWidget* list) : QObject(list), list_(list) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize) ApplyWidths(list_);
+    if (e->type() == QEvent::MouseButtonPress) {
+      const QPoint pos = static_cast<QMouseEvent*>(e)->position().toPoint();
+      const int indicator = list_->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6;
+      const QModelIndex index = list_->indexAt(pos);
+      const bool hit = index.isValid() && index.column() == 0 &&
+                       pos.x() < list_->visualRect(index).left() + indicator;
+      list_->setProperty(kHitCheck, hit);
+    }
+    return false;
+  }
+
+ private:
+  QTreeWidget* list_;
+};
+
+}  // namespace
+
+QTreeWidget* MakeListView(QWidget* parent, bool checkBoxes, bool gridLines) {
+  auto* list = new QTreeWidget(parent);
+  list->setColumnCount(0);
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setItemsExpandable(false);
+  list->setAllColumnsShowFocus(true);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->header()->setStretchLastSection(false);
+  list->header()->setSectionsMovable(false);
+  list->setProperty("ct_checkBoxes", checkBoxes);
+  if (gridLines) {
+    list->setStyleSheet(QStringLiteral(
+        "QTreeView::item { border-right: 1px solid palette(midlight);"
+        " border-bottom: 1px solid palette(midlight); }"));
+  }
+  list->viewport()->installEventFilter(new ListWatcher(list));
+  return list;
+}
+
+void InsertListColumn(QTreeWidget* list, int col, const QString& title, int widthPercent,
+                      bool alignRight) {
+  QStringList titles;
+  for (int c = 0; c < list->columnCount(); ++c) titles << list->headerItem()->text(c);
+  QVector<int> percents = list->property(kPercents).value<QVector<int>>();
+  QVector<bool> right = list->property(kRightAligned).value<QVector<bool>>();
+  right.resize(titles.size());
+  col = std::clamp(col, 0, static_cast<int>(titles.size()));
+  titles.insert(col, title);
+  percents.insert(col, widthPercent);
+  right.insert(col, alignRight);
+  list->setColumnCount(static_cast<int>(titles.size()));
+  list->setHeaderLabels(titles);
+  list->setProperty(kPercents, QVariant::fromValue(percents));
+  list->setProperty(kRightAligned, QVariant::fromValue(right));
+  for (int c = 0; c < right.size(); ++c)
+    list->headerItem()->setTextAlignment(c, (right[c] ? Qt::AlignRight : Qt::AlignLeft) |
+                                                Qt::AlignVCenter);
+  ApplyWidths(list);
+}
+
+void AlignListCell(QTreeWidget* list, QTreeWidgetItem* item, int col) {
+  const QVector<bool> right = list->property(kRightAligned).value<QVector<bool>>();
+  if (col >= 0 && col < right.size() && right[col])
+    item->setTextAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+bool LastClickHitCheckBox(QTreeWidget* list) { return list->property(kHitCheck).toBool(); }
+
+}  // namespace calctool

@@ -1,0 +1,22 @@
+// The report-style list view: columns with titles, widths in percent of
+// the client width and an alignment, rows of text, optionally a check box
+// per row and grid lines.
+#pragma once
+
+#include <QString>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace calctool {
+
+QTreeWidget* MakeListView(QWidget* parent, bool checkBoxes, bool gridLines = false);
+void InsertListColumn(QTreeWidget* list, int col, const QString& title, int widthPercent,
+                      bool alignRight = false);
+// Gives a cell its column's alignment (figures read best right-aligned).
+void AlignListCell(QTreeWidget* list, QTreeWidgetItem* item, int col);
+// Whether the last mouse press on the list landed on a row's check box.
+bool LastClickHitCheckBox(QTreeWidget* list);
+
+}  // namespace calctool

@@ -1,0 +1,613 @@
+#include "controls/page.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "controls/data_exchange.h"
+#include "controls/date_picker.h"
+#include "controls/edit_filters.h"
+#include "controls/list_view.h"
+
+namespace calctool {
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+bool IsFocusable(CtlKind k) {
+  return k != CtlKind::Static && k != CtlKind::GroupBox;
+}
+
+}  // namespace
+
+CPage::CPage(int templateId, QWidget* parent)
+    : QDialog(parent), templateId_(templateId) {
+  InstallKeyRouter();
+}
+
+CPage::~CPage() {
+  // No handler may run while the page is taken apart.
+  if (qApp) disconnect(qApp, nullptr, this, nullptr);
+  slots_.clear();
+}
+
+bool CPage::Create(QWidget* parent) {
+  template_ = FindTemplate(templateId_);
+  if (!template_) return false;
+  // A dialog made with a parent is still a window of its own; a page is a
+  // plain child of the window it sits in.
+  setParent(parent, Qt::Widget);
+  hide();
+  Build();
+  OnInitDialog();
+  return true;
+}
+
+int CPage::DoModal(QWidget* owner) {
+  template_ = FindTemplate(templateId_);
+  if (!template_) return -1;
+  setParent(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  if (template_->caption) setWindowTitle(Q(template_->caption));
+  setModal(true);
+  Build();
+  OnInitDialog();
+  if (ModalHook hook = CurrentModalHook()) hook(this);
+  return exec();
+}
+
+void CPage::Build() {
+  setFont(DialogFont());
+  base_ = BaseUnitsOf(font());
+  const QRect size = DluToPixels(0, 0, template_->cx, template_->cy, base_);
+  setFixedSize(size.size());
+  QButtonGroup* radios = nullptr;
+  for (const ControlTemplate& c : template_->controls) {
+    QWidget* w = MakeControl(c);
+    w->setGeometry(DluToPixels(c.x, c.y, c.cx, c.cy, base_));
+    if (c.kind == CtlKind::Radio) {
+      if (!radios || (c.style & kGroup)) {
+        radios = new QButtonGroup(this);
+        radios->setExclusive(true);
+      }
+      radios->addButton(static_cast<QRadioButton*>(w));
+    } else {
+      radios = nullptr;
+    }
+    if (c.style & kDisabled) w->setEnabled(false);
+    if (c.style & kHidden) w->setVisible(false);
+    if (!IsFocusable(c.kind)) w->setFocusPolicy(Qt::NoFocus);
+    else if (c.style & kNoTab) w->setFocusPolicy(Qt::ClickFocus);
+    if (c.kind == CtlKind::GroupBox) groupBoxes_.push_back(w);
+    slots_.push_back({&c, w});
+    Wire(c, w);
+  }
+  // Group boxes are frames behind the controls they surround.
+  for (QWidget* g : groupBoxes_) g->lower();
+  connect(qApp, &QApplication::focusChanged, this, &CPage::OnFocusChanged);
+}
+
+QWidget* CPage::MakeControl(const ControlTemplate& c) {
+  const QString text = Q(c.text ? c.text : "");
+  switch (c.kind) {
+    case CtlKind::Edit: {
+      auto* e = new QLineEdit(text, this);
+      if (c.style & kReadOnly) e->setReadOnly(true);
+      if (c.style & kRight) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (c.maxChars > 0) e->setMaxLength(c.maxChars);
+      if (c.style & kDigits) AttachDigitsFilter(*this, e);
+      return e;
+    }
+    case CtlKind::MultiEdit: {
+      auto* e = new QPlainTextEdit(text, this);
+      e->setTabChangesFocus(true);
+      e->setReadOnly(c.style & kReadOnly);
+      e->setVerticalScrollBarPolicy((c.style & kVScroll) ? Qt::ScrollBarAsNeeded
+                                                          : Qt::ScrollBarAlwaysOff);
+      return e;
+    }
+    case CtlKind::Static: {
+      auto* l = new QLabel(text, this);
+      Qt::Alignment a = Qt::AlignVCenter;
+      a |= (c.style & kRight) ? Qt::AlignRight : (c.style & kCenter) ? Qt::AlignHCenter
+                                                                       : Qt::AlignLeft;
+      l->setAlignment(a);
+      return l;
+    }
+    case CtlKind::GroupBox: return new QGroupBox(text, this);
+    case CtlKind::Button:
+    case CtlKind::DefButton: {
+      auto* b = new QPushButton(text, this);
+      b->setAutoDefault(false);
+      b->setDefault(c.kind == CtlKind::DefButton);
+      return b;
+    }
+    case CtlKind::Radio: return new QRadioButton(text, this);
+    case CtlKind::Check: return new QCheckBox(text, this);
+    case CtlKind::ComboList: {
+      auto* cb = new QComboBox(this);
+      // Initial entries, one per line of the template text.
+      if (!text.isEmpty()) cb->addItems(text.split(QLatin1Char('\n')));
+      cb->setCurrentIndex(-1);
+      return cb;
+    }
+    case CtlKind::DatePicker: return MakeDatePicker(this);
+    case CtlKind::ListView: return MakeListView(this, c.style & kCheckBoxes, c.style & kGridLines);
+    case CtlKind::Tree: {
+      auto* t = new QTreeWidget(this);
+      t->setHeaderHidden(true);
+      return t;
+    }
+  }
+  return new QWidget(this);
+}
+
+void CPage::Wire(const ControlTemplate& c, QWidget* w) {
+  const int id = c.id;
+  if (id == kUnnamed) return;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    connect(e, &QLineEdit::textChanged, this, [this, id] {
+      if (!settingText_) Dispatch(Notify::Change, id);
+    });
+  } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+    connect(m, &QPlainTextEdit::textChanged, this, [this, id] {
+      if (!settingText_) Dispatch(Notify::Change, id);
+    });
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    connect(b, &QAbstractButton::clicked, this, [this, id] { Dispatch(Notify::Command, id); });
+  } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+    connect(cb, &QComboBox::activated, this, [this, id] { Dispatch(Notify::SelChange, id); });
+  } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
+    connect(d, &QDateEdit::userDateChanged, this, [this, id] {
+      if (!settingText_) Dispatch(Notify::DateChange, id);
+    });
+  } else if (auto* l = qobject_cast<QTreeWidget*>(w); l && c.kind == CtlKind::ListView) {
+    connect(l, &QTreeWidget::itemClicked, this, [this, id, l](QTreeWidgetItem* item, int col) {
+      clickedRow_ = l->indexOfTopLevelItem(item);
+      clickedColumn_ = col;
+      clickedOnText_ = !LastClickHitCheckBox(l);
+      Dispatch(Notify::ListClick, id);
+    });
+  }
+}
+
+bool CPage::Dispatch(Notify code, int id) {
+  if (slots_.empty()) return false;
+  for (const PageHandler& h : MessageMap()) {
+    if (h.code == code && h.id == id) {
+      (this->*h.fn)();
+      return true;
+    }
+  }
+  return false;
+}
+
+void CPage::OnFocusChanged(QWidget* old, QWidget* now) {
+  const Slot* lost = SlotOfWidget(old);
+  const Slot* gained = SlotOfWidget(now);
+  if (lost) {
+    focusTargetId_ = gained ? gained->tpl->id : 0;
+    Dispatch(Notify::KillFocus, lost->tpl->id);
+    focusTargetId_ = 0;
+  }
+  if (gained) Dispatch(Notify::SetFocus, gained->tpl->id);
+}
+
+// --- lookup
+
+const CPage::Slot* CPage::SlotOf(int id) const {
+  if (id == kUnnamed) return nullptr;
+  for (const Slot& s : slots_)
+    if (s.tpl->id == id) return &s;
+  return nullptr;
+}
+
+const CPage::Slot* CPage::SlotOfWidget(const QWidget* w) const {
+  // A focus may sit on an inner widget (the line edit of a date picker).
+  for (; w && w != this; w = w->parentWidget())
+    for (const Slot& s : slots_)
+      if (s.widget == w) return s.tpl->id == kUnnamed ? nullptr : &s;
+  return nullptr;
+}
+
+QWidget* CPage::Control(int id) const {
+  const Slot* s = SlotOf(id);
+  return s ? s->widget : nullptr;
+}
+
+CtlKind CPage::KindOf(int id) const {
+  const Slot* s = SlotOf(id);
+  return s ? s->tpl->kind : CtlKind::Static;
+}
+
+unsigned CPage::StyleOf(int id) const {
+  const Slot* s = SlotOf(id);
+  return s ? s->tpl->style : 0u;
+}
+
+std::vector<int> CPage::ControlIds() const {
+  std::vector<int> ids;
+  for (const Slot& s : slots_)
+    if (s.tpl->id != kUnnamed) ids.push_back(s.tpl->id);
+  return ids;
+}
+
+// --- text
+
+std::string CPage::GetText(int id) const {
+  QWidget* w = Control(id);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return S(e->text());
+  if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return S(m->toPlainText());
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return S(b->text());
+  if (auto* l = qobject_cast<QLabel*>(w)) return S(l->text());
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return S(g->title());
+  if (auto* c = qobject_cast<QComboBox*>(w)) return S(c->currentText());
+  if (auto* d = qobject_cast<QDateEdit*>(w)) return S(d->text());
+  return {};
+}
+
+void CPage::SetText(int id, std::string_view text) {
+  QWidget* w = Control(id);
+  if (!w) return;
+  settingText_ = true;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(Q(text));
+  else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(Q(text));
+  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Q(text));
+  else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(Q(text));
+  else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Q(text));
+  settingText_ = false;
+  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+    Dispatch(Notify::Change, id);
+}
+
+void CPage::EnableControl(int id, bool enable) {
+  if (QWidget* w = Control(id)) w->setEnabled(enable);
+}
+bool CPage::IsEnabled(int id) const {
+  QWidget* w = Control(id);
+  return w && w->isEnabled();
+}
+void CPage::ShowControl(int id, bool show) {
+  if (QWidget* w = Control(id)) w->setVisible(show);
+}
+bool CPage::IsShown(int id) const {
+  QWidget* w = Control(id);
+  return w && !w->isHidden();
+}
+
+bool CPage::IsChecked(int id) const {
+  auto* b = qobject_cast<QAbstractButton*>(Control(id));
+  return b && b->isChecked();
+}
+
+void CPage::SetCheck(int id, bool checked) {
+  auto* b = qobject_cast<QAbstractButton*>(Control(id));
+  if (!b) return;
+  // An exclusive group refuses to uncheck its checked button directly.
+  QButtonGroup* group = b->group();
+  const bool exclusive = group && group->exclusive();
+  if (exclusive && !checked) group->setExclusive(false);
+  b->setChecked(checked);
+  if (exclusive && !checked) group->setExclusive(true);
+}
+
+void CPage::CheckRadio(int firstId, int lastId, int checkId) {
+  for (const Slot& s : slots_) {
+    const int id = s.tpl->id;
+    if (id >= firstId && id <= lastId && s.tpl->kind == CtlKind::Radio) SetCheck(id, id == checkId);
+  }
+}
+
+void CPage::GotoControl(int id) {
+  QWidget* w = Control(id);
+  if (!w) return;
+  w->setFocus(Qt::TabFocusReason);
+  SelectAll(id);
+}
+
+int CPage::FocusedId() const {
+  const Slot* s = SlotOfWidget(QApplication::focusWidget());
+  return s ? s->tpl->id : 0;
+}
+
+void CPage::SelectAll(int id) {
+  QWidget* w = Control(id);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+  else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->selectAll();
+}
+
+void CPage::GetSelection(int id, int& start, int& end) const {
+  start = end = 0;
+  QWidget* w = Control(id);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    if (e->hasSelectedText()) {
+      start = e->selectionStart();
+      end = e->selectionEnd();
+    } else {
+      start = end = e->cursorPosition();
+    }
+  } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+    const QTextCursor c = m->textCursor();
+    start = c.selectionStart();
+    end = c.selectionEnd();
+  }
+}
+
+void CPage::SetSelection(int id, int start, int end) {
+  QWidget* w = Control(id);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setSelection(start, end - start);
+  } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+    QTextCursor c = m->textCursor();
+    const int length = m->document()->characterCount() - 1;
+    c.setPosition(std::clamp(start, 0, length));
+    c.setPosition(std::clamp(end, 0, length), QTextCursor::KeepAnchor);
+    m->setTextCursor(c);
+    m->ensureCursorVisible();
+  }
+}
+
+bool CPage::EditCanUndo(int id) const {
+  QWidget* w = Control(id);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->isUndoAvailable();
+  if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+    return m->document()->isUndoAvailable() || m->document()->isRedoAvailable();
+  return false;
+}
+
+void CPage::EditUndo(int id) {
+  QWidget* w = Control(id);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->undo();
+  } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+    // A single-level undo: an undo right after an undo takes the first back.
+    // The undo and redo step counts left by our own undo tell whether the
+    // text was changed since (a change empties the redo steps).
+    QTextDocument* doc = m->document();
+    const QVariant mark = w->property("ct_undoMark");
+    const QPoint now(doc->availableUndoSteps(), doc->availableRedoSteps());
+    const bool takeBack = doc->isRedoAvailable() &&
+                          ((mark.isValid() && mark.toPoint() == now) || !doc->isUndoAvailable());
+    if (takeBack) {
+      doc->redo();
+      w->setProperty("ct_undoMark", QVariant());
+    } else if (doc->isUndoAvailable()) {
+      doc->undo();
+      w->setProperty("ct_undoMark", QPoint(doc->availableUndoSteps(), doc->availableRedoSteps()));
+    }
+  }
+}
+
+void CPage::SetTextUndoable(int id, std::string_view text) {
+  QWidget* w = Control(id);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->selectAll();
+    e->insert(Q(text));
+  } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+    QTextCursor c(m->document());
+    c.select(QTextCursor::Document);
+    c.insertText(Q(text));
+  }
+}
+
+// --- drop-down lists
+
+void CPage::ComboAdd(int id, std::string_view text) {
+  if (auto* c = qobject_cast<QComboBox*>(Control(id))) c->addItem(Q(text));
+}
+void CPage::ComboReset(int id) {
+  if (auto* c = qobject_cast<QComboBox*>(Control(id))) c->clear();
+}
+void CPage::ComboSetSel(int id, int index) {
+  auto* c = qobject_cast<QComboBox*>(Control(id));
+  if (c) c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
+}
+int CPage::ComboGetSel(int id) const {
+  auto* c = qobject_cast<QComboBox*>(Control(id));
+  return c ? c->currentIndex() : -1;
+}
+int CPage::ComboCount(int id) const {
+  auto* c = qobject_cast<QComboBox*>(Control(id));
+  return c ? c->count() : 0;
+}
+std::string CPage::ComboText(int id, int index) const {
+  auto* c = qobject_cast<QComboBox*>(Control(id));
+  return c && index >= 0 && index < c->count() ? S(c->itemText(index)) : std::string();
+}
+
+// --- date pickers
+
+OleDateTime CPage::GetDate(int id) const {
+  auto* d = qobject_cast<QDateEdit*>(Control(id));
+  if (!d) return OleDateTime::Invalid();
+  const QDate date = d->date();
+  OleDateTime day = OleDateTime::FromParts(date.year(), date.month(), date.day());
+  for (const auto& [pickerId, timeOfDay] : dateTimes_)
+    if (pickerId == id) return day.AddDays(timeOfDay);
+  return day;
+}
+
+void CPage::SetDate(int id, const OleDateTime& value) {
+  auto* d = qobject_cast<QDateEdit*>(Control(id));
+  if (!d || !value.IsValid()) return;
+  settingText_ = true;
+  d->setDate(QDate(value.Year(), value.Month(), value.Day()));
+  settingText_ = false;
+  const OleDateTime midnight = OleDateTime::FromParts(value.Year(), value.Month(), value.Day());
+  const double timeOfDay = DiffDays(value, midnight);
+  for (auto& entry : dateTimes_)
+    if (entry.first == id) {
+      entry.second = timeOfDay;
+      return;
+    }
+  dateTimes_.emplace_back(id, timeOfDay);
+}
+
+// --- list views
+
+namespace {
+QTreeWidget* ListOf(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
+}  // namespace
+
+void CPage::ListInsertColumn(int id, int col, std::string_view title, int widthPercent,
+                             ColumnAlign align) {
+  if (QTreeWidget* l = ListOf(Control(id)))
+    InsertListColumn(l, col, Q(title), widthPercent, align == ColumnAlign::Right);
+}
+
+int CPage::ListInsertRow(int id, int row, std::string_view text) {
+  QTreeWidget* l = ListOf(Control(id));
+  if (!l) return -1;
+  const int count = l->topLevelItemCount();
+  if (row < 0 || row > count) row = count;
+  auto* item = new QTreeWidgetItem;
+  item->setText(0, Q(text));
+  AlignListCell(l, item, 0);
+  if (ListHasCheckBoxes(id)) item->setCheckState(0, Qt::Unchecked);
+  l->insertTopLevelItem(row, item);
+  return row;
+}
+
+void CPage::ListSetCell(int id, int row, int col, std::string_view text) {
+  QTreeWidget* l = ListOf(Control(id));
+  if (!l || col < 0 || col >= l->columnCount()) return;
+  if (QTreeWidgetItem* item = l->topLevelItem(row)) {
+    item->setText(col, Q(text));
+    AlignListCell(l, item, col);
+  }
+}
+
+std::string CPage::ListGetCell(int id, int row, int col) const {
+  QTreeWidget* l = ListOf(Control(id));
+  if (!l) return {};
+  QTreeWidgetItem* item = l->topLevelItem(row);
+  return item ? S(item->text(col)) : std::string();
+}
+
+void CPage::ListSetChecked(int id, int row, bool checked) {
+  QTreeWidget* l = ListOf(Control(id));
+  if (!l || !ListHasCheckBoxes(id)) return;
+  if (QTreeWidgetItem* item = l->topLevelItem(row))
+    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool CPage::ListIsChecked(int id, int row) const {
+  QTreeWidget* l = ListOf(Control(id));
+  QTreeWidgetItem* item = l ? l->topLevelItem(row) : nullptr;
+  return item && ListHasCheckBoxes(id) && item->checkState(0) == Qt::Checked;
+}
+
+void CPage::ListDeleteRow(int id, int row) {
+  QTreeWidget* l = ListOf(Control(id));
+  if (l && row >= 0 && row < l->topLevelItemCount()) delete l->takeTopLevelItem(row);
+}
+
+void CPage::ListDeleteAll(int id) {
+  if (QTreeWidget* l = ListOf(Control(id))) l->clear();
+}
+
+int CPage::ListRowCount(int id) const {
+  QTreeWidget* l = ListOf(Control(id));
+  return l ? l->topLevelItemCount() : 0;
+}
+
+int CPage::ListColumnCount(int id) const {
+  QTreeWidget* l = ListOf(Control(id));
+  return l ? l->columnCount() : 0;
+}
+
+bool CPage::ListHasCheckBoxes(int id) const { return StyleOf(id) & kCheckBoxes; }
+
+void CPage::ListFreeze(int id, bool frozen) {
+  if (QTreeWidget* l = ListOf(Control(id))) l->setUpdatesEnabled(!frozen);
+}
+
+// --- tab order
+
+bool CPage::IsTabStop(const Slot& s) const {
+  return IsFocusable(s.tpl->kind) && !(s.tpl->style & kNoTab) && s.widget->isEnabled() &&
+         !s.widget->isHidden();
+}
+
+int CPage::NextTabId(int fromId) const {
+  const int n = static_cast<int>(slots_.size());
+  int start = -1;
+  for (int i = 0; i < n; ++i)
+    if (slots_[i].tpl->id == fromId && fromId != kUnnamed) start = i;
+  for (int step = 1; step <= n; ++step) {
+    const Slot& s = slots_[(start + step + n) % n];
+    if (IsTabStop(s) && s.tpl->id != kUnnamed) return s.tpl->id;
+  }
+  return 0;
+}
+
+int CPage::PrevTabId(int fromId) const {
+  const int n = static_cast<int>(slots_.size());
+  int start = n;
+  for (int i = 0; i < n; ++i)
+    if (slots_[i].tpl->id == fromId && fromId != kUnnamed) start = i;
+  for (int step = 1; step <= n; ++step) {
+    const Slot& s = slots_[((start - step) % n + n) % n];
+    if (IsTabStop(s) && s.tpl->id != kUnnamed) return s.tpl->id;
+  }
+  return 0;
+}
+
+// --- keys
+
+bool CPage::HandleEnter() {
+  const int focused = FocusedId();
+  const int compute = ComputeButtonId();
+  const int next = NextTabId(focused);
+  if (compute != 0 && (focused == compute || next == compute)) Compute();
+  else if (next != 0) GotoControl(next);
+  return true;
+}
+
+bool CPage::PreTranslateKey(PageKey key, QKeyEvent*) {
+  switch (key) {
+    case PageKey::Enter: return HandleEnter();
+    case PageKey::Up:
+      if (int prev = PrevTabId(FocusedId())) GotoControl(prev);
+      return true;
+    case PageKey::Down:
+      if (int next = NextTabId(FocusedId())) GotoControl(next);
+      return true;
+    case PageKey::Escape:
+      // A page of the window never sees Escape (the window closes first);
+      // a modal window closes.
+      if (isWindow()) reject();
+      return true;
+    case PageKey::Other: return false;
+  }
+  return false;
+}
+
+// --- data exchange and messages
+
+bool CPage::UpdateData(bool save) {
+  DataExchange dx(*this, save);
+  DoDataExchange(dx);
+  return !dx.Failed();
+}
+
+int CPage::MessageBox(std::string_view text, std::string_view caption, MsgIcon icon) {
+  return ShowMessage(this, text, caption, icon);
+}
+
+}  // namespace calctool

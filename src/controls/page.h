@@ -1,0 +1,220 @@
+// The page base: a dialog form built from its template, with controls
+// addressed by numeric id, a handler table, data exchange and the shared
+// key handling.
+//
+// Change notifications (the rule every page may rely on):
+//  - typing into an edit notifies its OnChange handler after each change;
+//  - SetText notifies the edit's OnChange handler like typing does, even when
+//    the new text equals the old one;
+//  - a form-wide write, UpdateData(false), only touches the fields whose text
+//    it changes, and notifies just those;
+//  - choosing a drop-down entry, a date or clicking a button notifies only
+//    when the user does it; ComboSetSel, SetDate, SetCheck and CheckRadio
+//    never notify.
+#pragma once
+
+#include <QDialog>
+#include <ctime>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/ole_datetime.h"
+#include "controls/dialog_template.h"
+#include "controls/dialog_units.h"
+#include "controls/message_box.h"
+
+class QKeyEvent;
+
+namespace calctool {
+
+class CPage;
+class DataExchange;
+
+enum class Notify { Command, Change, SelChange, KillFocus, SetFocus, DateChange, ListClick };
+
+struct PageHandler {
+  Notify code;
+  int id;
+  void (CPage::*fn)();
+};
+
+// Handler-table entries: OnCommand(1, &CDKDlg::OnOK) and so on.
+template <Notify N, class P>
+PageHandler MakeHandler(int id, void (P::*fn)()) {
+  return {N, id, static_cast<void (CPage::*)()>(fn)};
+}
+template <class P> PageHandler OnCommand(int id, void (P::*fn)()) { return MakeHandler<Notify::Command>(id, fn); }
+template <class P> PageHandler OnChange(int id, void (P::*fn)()) { return MakeHandler<Notify::Change>(id, fn); }
+template <class P> PageHandler OnSelChange(int id, void (P::*fn)()) { return MakeHandler<Notify::SelChange>(id, fn); }
+template <class P> PageHandler OnKillFocus(int id, void (P::*fn)()) { return MakeHandler<Notify::KillFocus>(id, fn); }
+template <class P> PageHandler OnSetFocus(int id, void (P::*fn)()) { return MakeHandler<Notify::SetFocus>(id, fn); }
+template <class P> PageHandler OnDateChange(int id, void (P::*fn)()) { return MakeHandler<Notify::DateChange>(id, fn); }
+template <class P> PageHandler OnListClick(int id, void (P::*fn)()) { return MakeHandler<Notify::ListClick>(id, fn); }
+
+// The keys a page's key handling sees.
+enum class PageKey { Enter, Escape, Up, Down, Other };
+
+// A window that takes the keys typed anywhere in it before its controls do.
+class KeyRouted {
+ public:
+  virtual ~KeyRouted() = default;
+  virtual bool PreTranslateKey(PageKey key, QKeyEvent* event) = 0;
+};
+
+// Called when a window of its own is about to run modally (the script
+// driver goes on with its next command inside that window's loop).
+using ModalHook = std::function<void(CPage*)>;
+void SetModalHook(ModalHook hook);
+ModalHook CurrentModalHook();
+
+// Sends every key press to the KeyRouted window it was typed in, once.
+void InstallKeyRouter();
+PageKey PageKeyOf(const QKeyEvent* event);
+
+class CPage : public QDialog, public KeyRouted {
+  Q_OBJECT
+
+ public:
+  CPage(int templateId, QWidget* parent);
+  ~CPage() override;
+
+  // Builds the page from its template as a hidden child of parent and runs
+  // OnInitDialog. False when the template is missing.
+  bool Create(QWidget* parent);
+  // Builds the page as a window of its own (caption from the template) and
+  // runs it modally over owner; returns when it closes.
+  int DoModal(QWidget* owner);
+
+  int TemplateId() const { return templateId_; }
+  const DialogTemplate* Template() const { return template_; }
+
+  // The key handling: true when the key is used up. The window hands every
+  // key pressed anywhere in it to the current page first.
+  bool PreTranslateKey(PageKey key, QKeyEvent* event) override;
+
+  // Runs the handler bound to a notification, as if the control sent it.
+  bool Dispatch(Notify code, int id);
+
+  // --- controls by id
+  QWidget* Control(int id) const;
+  bool HasControl(int id) const { return Control(id) != nullptr; }
+  CtlKind KindOf(int id) const;
+  unsigned StyleOf(int id) const;
+  std::string GetText(int id) const;
+  void SetText(int id, std::string_view text);
+  void EnableControl(int id, bool enable);
+  bool IsEnabled(int id) const;
+  void ShowControl(int id, bool show);
+  bool IsShown(int id) const;
+  bool IsChecked(int id) const;
+  void SetCheck(int id, bool checked);
+  // Checks checkId and clears the other radios from firstId to lastId.
+  void CheckRadio(int firstId, int lastId, int checkId);
+  // Gives a control the focus; selects an edit's whole text, as a dialog does.
+  void GotoControl(int id);
+  // The control with the focus, or 0 when none of this page has it.
+  int FocusedId() const;
+  void SelectAll(int id);
+  void GetSelection(int id, int& start, int& end) const;
+  void SetSelection(int id, int start, int end);
+  // The edit's undo (single level for a multi-line edit: redo is a second undo).
+  bool EditCanUndo(int id) const;
+  void EditUndo(int id);
+  // Sets an edit's text as one change that its undo can take back (SetText
+  // starts the undo history afresh). Notifies OnChange as typing does.
+  void SetTextUndoable(int id, std::string_view text);
+
+  // Drop-down lists.
+  void ComboAdd(int id, std::string_view text);
+  void ComboReset(int id);
+  void ComboSetSel(int id, int index);
+  int ComboGetSel(int id) const;
+  int ComboCount(int id) const;
+  std::string ComboText(int id, int index) const;
+
+  // Date pickers: the picker shows the date, the value keeps its time of day.
+  OleDateTime GetDate(int id) const;
+  void SetDate(int id, const OleDateTime& value);
+
+  // Report-style list views.
+  enum class ColumnAlign { Left, Right };
+  void ListInsertColumn(int id, int col, std::string_view title, int widthPercent,
+                        ColumnAlign align = ColumnAlign::Left);
+  int ListInsertRow(int id, int row, std::string_view text);  // row -1 appends
+  void ListSetCell(int id, int row, int col, std::string_view text);
+  std::string ListGetCell(int id, int row, int col) const;
+  void ListSetChecked(int id, int row, bool checked);
+  bool ListIsChecked(int id, int row) const;
+  void ListDeleteRow(int id, int row);
+  void ListDeleteAll(int id);
+  int ListRowCount(int id) const;
+  int ListColumnCount(int id) const;
+  bool ListHasCheckBoxes(int id) const;
+  // Stops redrawing while many rows are filled in.
+  void ListFreeze(int id, bool frozen);
+  // The row and column of the click an OnListClick handler is answering.
+  int ClickedRow() const { return clickedRow_; }
+  int ClickedColumn() const { return clickedColumn_; }
+  // False when that click hit a row's check box rather than its text.
+  bool ClickedOnText() const { return clickedOnText_; }
+  // The control receiving the focus while an OnKillFocus handler runs (0 if none of ours).
+  int FocusTargetId() const { return focusTargetId_; }
+
+  // --- tab order (template order over visible, enabled tab stops, wrapping)
+  int NextTabId(int fromId) const;
+  int PrevTabId(int fromId) const;
+  std::vector<int> ControlIds() const;
+
+  // --- data exchange
+  bool UpdateData(bool save);
+
+  int MessageBox(std::string_view text, std::string_view caption = kDefaultCaption,
+                 MsgIcon icon = MsgIcon::Information);
+
+  DialogBaseUnits BaseUnits() const { return base_; }
+
+ protected:
+  virtual bool OnInitDialog() { return true; }
+  virtual void DoDataExchange(DataExchange&) {}
+  virtual std::span<const PageHandler> MessageMap() const { return {}; }
+  // The page's compute button; 0 when it has none.
+  virtual int ComputeButtonId() const { return 0; }
+
+  // The standard Enter rule: computes when the compute button is focused or
+  // is next in tab order, else moves the focus on. Always uses the key up.
+  bool HandleEnter();
+  void Compute() { Dispatch(Notify::Command, ComputeButtonId()); }
+
+ private:
+  struct Slot {
+    const ControlTemplate* tpl;
+    QWidget* widget;
+  };
+  friend class DataExchange;
+  friend class PageEvents;
+
+  void Build();
+  QWidget* MakeControl(const ControlTemplate& c);
+  void Wire(const ControlTemplate& c, QWidget* w);
+  bool IsTabStop(const Slot& s) const;
+  const Slot* SlotOf(int id) const;
+  const Slot* SlotOfWidget(const QWidget* w) const;
+  void OnFocusChanged(QWidget* old, QWidget* now);
+
+  int templateId_;
+  const DialogTemplate* template_ = nullptr;
+  DialogBaseUnits base_;
+  std::vector<Slot> slots_;
+  std::vector<QWidget*> groupBoxes_;
+  bool settingText_ = false;
+  int clickedRow_ = -1;
+  int clickedColumn_ = -1;
+  bool clickedOnText_ = true;
+  int focusTargetId_ = 0;
+  std::vector<std::pair<int, double>> dateTimes_;  // time of day per picker
+};
+
+}  // namespace calctool

@@ -1,0 +1,60 @@
+#include "host/ex_rights.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <string>
+
+#include "common/gbk.h"
+#include "host/callbacks.h"
+
+namespace calctool::host {
+namespace {
+
+// Records are little-endian whatever the machine.
+uint32_t ReadLittleEndian32(const void* bytes) {
+  unsigned char b[4];
+  std::memcpy(b, bytes, sizeof b);
+  return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+         static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+}
+
+}  // namespace
+
+ExRightsEvent DecodeExRightsRecord(const CALCTOOL_ExRightsRecord& record) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+  ExRightsEvent event;
+  event.date = static_cast<int32_t>(
+      ReadLittleEndian32(bytes + offsetof(CALCTOOL_ExRightsRecord, date)));
+  event.dividend = std::bit_cast<float>(
+      ReadLittleEndian32(bytes + offsetof(CALCTOOL_ExRightsRecord, dividend)));
+  event.shares = std::bit_cast<float>(
+      ReadLittleEndian32(bytes + offsetof(CALCTOOL_ExRightsRecord, shares)));
+  return event;
+}
+
+std::vector<ExRightsEvent> ImportExRights(std::string_view codeUtf8) {
+  const ExRightsCallBack callback = GetExRightsCallBack();
+  if (callback == nullptr) return {};
+
+  std::array<char, CALCTOOL_NAME_BUFFER_SIZE> code{};
+  const std::string gbk = Utf8ToGbk(codeUtf8);
+  std::memcpy(code.data(), gbk.data(), std::min(gbk.size(), code.size() - 1));
+  std::vector<CALCTOOL_ExRightsRecord> records(CALCTOOL_EXRIGHTS_CAPACITY);
+  std::array<uint8_t, CALCTOOL_EXRIGHTS_BLOCK_SIZE> block1{};
+  std::array<uint8_t, CALCTOOL_EXRIGHTS_BLOCK_SIZE> block2{};
+
+  const int32_t written =
+      callback(code.data(), -1, CALCTOOL_EXRIGHTS_KIND, records.data(),
+               CALCTOOL_EXRIGHTS_CAPACITY, block1.data(), block2.data(), 0, 0);
+  const size_t count =
+      written <= 0 ? 0 : std::min<size_t>(static_cast<size_t>(written), records.size());
+
+  std::vector<ExRightsEvent> events;
+  events.reserve(count);
+  for (size_t i = 0; i < count; ++i) events.push_back(DecodeExRightsRecord(records[i]));
+  return events;
+}
+
+}  // namespace calctool::host

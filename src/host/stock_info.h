@@ -1,0 +1,52 @@
+// Stock lookups and price-limit requests through the host's StockInfoCallBack.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calctool::host {
+
+// The market code before the host has told one.
+inline constexpr uint16_t kMarketUnknown = 0xFFFF;
+
+struct StockQuote {
+  std::string name;  // UTF-8, empty when the host knows no name
+  float currentPrice = 0.0f;
+  float previousClose = 0.0f;
+  // The module-wide market indicator after the call (MarketQuery::Update),
+  // else kMarketUnknown.
+  uint16_t market = kMarketUnknown;
+};
+
+// Pages look a code up only when its text is exactly six characters long.
+bool IsLookupCode(std::string_view codeUtf8);
+
+enum class MarketQuery {
+  Skip,    // the host gets no market pointer (every page but one)
+  Update,  // the host may overwrite the module-wide market indicator
+};
+
+// Asks the host for the name and prices of a code. nullopt when the code is
+// not six characters or no callback is registered; the page then leaves its
+// fields alone. The name is read from at most the first 99 bytes of the
+// host's buffer, so it is always terminated; a GBK character cut off at the
+// end is dropped.
+std::optional<StockQuote> LookupStock(std::string_view codeUtf8,
+                                      MarketQuery market = MarketQuery::Skip);
+
+// The one price a page shows: the current price, or the previous close when
+// the current price is below 0.0001 (a suspended stock answers 0).
+float DisplayPrice(const StockQuote& quote);
+
+// Module-wide market indicator, kMarketUnknown until a host overwrites it.
+uint16_t MarketIndicator() noexcept;
+
+// Hands the code (as typed, not checked) and a base price to the host, which
+// writes the day's limit prices into limitUp and limitDown; what it does not
+// write keeps its value. False, with nothing touched, without a callback.
+bool RequestPriceLimits(std::string_view codeUtf8, double basePrice, double& limitUp,
+                        double& limitDown);
+
+}  // namespace calctool::host

@@ -1,0 +1,226 @@
+#include "pages/stock/T0Dlg.h"
+
+#include <vector>
+
+#include "common/clock.h"
+#include "common/format.h"
+#include "controls/data_exchange.h"
+#include "host/stock_info.h"
+
+namespace calctool {
+namespace {
+
+enum : int {
+  kRadioBuy = 1210,
+  kRadioSell = 1212,
+  kCode = 1191,
+  kName = 1192,
+  kBuyPrice = 1193,
+  kSellPrice = 1194,
+  kTradeDate = 1211,
+  kQuantity = 1195,
+  kBuyStampRate = 1196,
+  kSellStampRate = 1199,
+  kCommissionRate = 1197,
+  kMinCommission = 1200,
+  kTransferRate = 1198,
+  kOtherFees = 1201,
+  kAddRecord = 1205,
+  kSelectAll = 1215,
+  kCompute = 1202,
+  kDeleteSelected = 1203,
+  kClear = 1214,
+  kHoldings = 1206,
+  kBreakEven = 1208,
+  kOutlay = 1207,
+  kProfit = 1209,
+  kList = 1043,
+};
+
+struct ColumnSpec {
+  const char* title;
+  int widthPercent;
+};
+// Together wider than the list (123 %), so it scrolls sideways.
+constexpr ColumnSpec kColumns[kLedgerColumnCount] = {
+    {"交易日期", 16}, {"交易时间", 12}, {"代码", 10}, {"股票名称", 12},
+    {"方式", 7},      {"价位", 10},     {"交易股数", 12}, {"印花税", 11},
+    {"过户税", 11},   {"佣金税", 11},   {"其他", 11},
+};
+
+// What "全选/取消" sets next time: kept for the life of the module, through
+// clearing the list and through new calculator windows.
+bool g_selectAll = false;
+
+}  // namespace
+
+T0Dlg::T0Dlg(QWidget* parent) : CPage(1061, parent), tradeDate_(Now()) {}
+
+std::span<const PageHandler> T0Dlg::MessageMap() const {
+  static const PageHandler map[] = {
+      OnCommand(kRadioBuy, &T0Dlg::OnRadioBuy),
+      OnCommand(kRadioSell, &T0Dlg::OnRadioSell),
+      OnChange(kCode, &T0Dlg::OnChangeCode),
+      OnCommand(kAddRecord, &T0Dlg::OnBtnAddRecord),
+      OnCommand(kSelectAll, &T0Dlg::OnBtnSelectAll),
+      OnCommand(kCompute, &T0Dlg::OnBtnCalc),
+      OnCommand(kDeleteSelected, &T0Dlg::OnBtnDeleteSelected),
+      OnCommand(kClear, &T0Dlg::OnBtnClear),
+      OnListClick(kList, &T0Dlg::OnClickList),
+  };
+  return map;
+}
+
+void T0Dlg::DoDataExchange(DataExchange& dx) {
+  dx.Radio(kRadioBuy, direction_);
+  dx.Text(kCode, code_, 6);
+  dx.Text(kName, name_);
+  dx.Text(kBuyPrice, buyPrice_);
+  dx.Text(kSellPrice, sellPrice_);
+  dx.Timestamp(kTradeDate, tradeDate_);
+  dx.Text(kQuantity, quantity_);
+  dx.Text(kBuyStampRate, rates_.buyStampDuty);
+  dx.Text(kSellStampRate, rates_.sellStampDuty);
+  dx.Text(kCommissionRate, rates_.commission);
+  dx.Text(kMinCommission, rates_.minCommission);
+  dx.Text(kTransferRate, rates_.transfer);
+  dx.Text(kOtherFees, rates_.otherFees);
+}
+
+bool T0Dlg::OnInitDialog() {
+  UpdateData(false);
+  for (int col = 0; col < kLedgerColumnCount; ++col)
+    ListInsertColumn(kList, col, kColumns[col].title, kColumns[col].widthPercent);
+  CheckRadio(kRadioBuy, kRadioSell, kRadioBuy);
+  ApplyDirection(TradeDirection::kBuy);
+  return true;
+}
+
+void T0Dlg::ApplyDirection(TradeDirection direction) {
+  const bool buy = direction == TradeDirection::kBuy;
+  EnableControl(kBuyPrice, buy);
+  EnableControl(kBuyStampRate, buy);
+  EnableControl(kSellPrice, !buy);
+  EnableControl(kSellStampRate, !buy);
+}
+
+TradeDirection T0Dlg::Direction() const {
+  return direction_ == static_cast<int>(TradeDirection::kSell) ? TradeDirection::kSell
+                                                               : TradeDirection::kBuy;
+}
+
+void T0Dlg::OnRadioBuy() { ApplyDirection(TradeDirection::kBuy); }
+void T0Dlg::OnRadioSell() { ApplyDirection(TradeDirection::kSell); }
+
+void T0Dlg::OnChangeCode() {
+  UpdateData(true);  // the direction decides which price the lookup fills
+  const std::string code = GetText(kCode);
+  if (!host::IsLookupCode(code)) {
+    SetText(kName, "");
+    SetText(kBuyPrice, "0.0");
+    SetText(kSellPrice, "0.0");
+    return;
+  }
+  const auto quote = host::LookupStock(code);
+  if (!quote) return;  // no host to ask
+  SetText(kName, quote->name);
+  const int priceField = Direction() == TradeDirection::kSell ? kSellPrice : kBuyPrice;
+  SetText(priceField, Format("%.2f", static_cast<double>(host::DisplayPrice(*quote))));
+}
+
+void T0Dlg::OnBtnAddRecord() {
+  if (!UpdateData(true)) return;
+  const TradeDirection direction = Direction();
+  if (auto message = ValidateTrade(code_, direction, buyPrice_, sellPrice_, quantity_)) {
+    MessageBox(*message);
+    return;
+  }
+  const Trade trade{code_, name_, direction,
+                    direction == TradeDirection::kBuy ? buyPrice_ : sellPrice_, quantity_};
+  const LedgerRow row = MakeLedgerRow(trade, rates_, tradeDate_, Now());
+  const int at = ListInsertRow(kList, -1, row[0]);
+  for (int col = 1; col < kLedgerColumnCount; ++col) ListSetCell(kList, at, col, row[col]);
+  ListSetChecked(kList, at, false);
+  UpdateData(true);
+}
+
+void T0Dlg::OnBtnSelectAll() {
+  const int rows = ListRowCount(kList);
+  if (rows == 0) MessageBox("请正确添加股票信息!");
+  g_selectAll = !g_selectAll;
+  ListFreeze(kList, true);
+  for (int row = 0; row < rows; ++row) ListSetChecked(kList, row, g_selectAll);
+  ListFreeze(kList, false);
+}
+
+bool T0Dlg::AnyRowChecked() const {
+  const int rows = ListRowCount(kList);
+  for (int row = 0; row < rows; ++row)
+    if (ListIsChecked(kList, row)) return true;
+  return false;
+}
+
+void T0Dlg::OnBtnCalc() {
+  // The rates are the members of the last time the form was read.
+  const int rows = ListRowCount(kList);
+  if (rows == 0) MessageBox("还未选择所需计算的交易记录!");
+  else if (!AnyRowChecked()) MessageBox("您没有选中任何信息!");
+
+  std::vector<LedgerRow> checked;
+  for (int row = 0; row < rows; ++row) {
+    if (!ListIsChecked(kList, row)) continue;
+    LedgerRow& texts = checked.emplace_back();
+    for (int col = 0; col < kLedgerColumnCount; ++col) texts[col] = ListGetCell(kList, row, col);
+  }
+  totals_ = ComputeLedgerTotals(checked, rates_);
+  SetText(kHoldings, Format("%lld", static_cast<long long>(totals_.holdings)));
+  SetText(kOutlay, Format("%.3lf", totals_.outlay));
+  SetText(kProfit, Format("%.3lf", totals_.profit));
+  SetText(kBreakEven, totals_.breakEven ? Format("%.3lf", *totals_.breakEven) : "");
+}
+
+void T0Dlg::OnBtnDeleteSelected() {
+  if (ListRowCount(kList) > 0 && !AnyRowChecked()) MessageBox("您没有选中任何信息!");
+  // From the last row to the first, so a removal moves no row still to visit.
+  for (int row = ListRowCount(kList) - 1; row >= 0; --row) {
+    if (ListIsChecked(kList, row)) ListDeleteRow(kList, row);
+  }
+  UpdateData(true);
+}
+
+void T0Dlg::OnBtnClear() {
+  ListDeleteAll(kList);
+  CheckRadio(kRadioBuy, kRadioSell, kRadioBuy);
+  ApplyDirection(TradeDirection::kBuy);
+  SetText(kCode, "");
+  SetText(kName, "");
+  for (int id : {kBuyPrice, kSellPrice, kQuantity}) SetText(id, "0");
+  for (int id : {kHoldings, kBreakEven, kOutlay, kProfit}) SetText(id, "");
+}
+
+// A click on a row's text toggles its check; the click itself selects the
+// row, and a click on the check box is the list's own business.
+void T0Dlg::OnClickList() {
+  const int row = ClickedRow();
+  if (row < 0 || !ClickedOnText()) return;
+  ListSetChecked(kList, row, !ListIsChecked(kList, row));
+}
+
+bool T0Dlg::PreTranslateKey(PageKey key, QKeyEvent* event) {
+  if (key != PageKey::Enter) return CPage::PreTranslateKey(key, event);
+  const int focused = FocusedId();
+  const int next = NextTabId(focused);
+  const auto at = [&](int id) { return focused == id || next == id; };
+  // The first rule that matches; all but adding then move the focus on.
+  if (at(kAddRecord)) {
+    OnBtnAddRecord();
+    return true;
+  }
+  if (at(kSelectAll)) OnBtnSelectAll();
+  else if (at(kCompute)) OnBtnCalc();
+  else if (at(kClear)) OnBtnClear();
+  if (next != 0) GotoControl(next);
+  return true;
+}
+
+}  // namespace calctool

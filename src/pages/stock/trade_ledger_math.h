@@ -1,0 +1,83 @@
+// The trade ledger's computations: the fees charged on one trade, the texts
+// of its list row, and the totals of a set of rows read back from their texts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace calctool {
+
+enum class TradeDirection { kBuy = 0, kSell = 1 };
+
+// All rates are plain fractions of the traded amount (0.0003 is 0.03 %).
+struct FeeRates {
+  double buyStampDuty = 0.0;
+  double sellStampDuty = 0.0005;
+  double commission = 0.0003;
+  double minCommission = 5.0;  // yuan
+  double transfer = 0.001;
+  double otherFees = 0.0;  // yuan per trade
+};
+
+struct Trade {
+  std::string code;
+  std::string name;
+  TradeDirection direction = TradeDirection::kBuy;
+  double price = 0.0;  // the buy price of a buy, the sell price of a sell
+  int quantity = 0;
+};
+
+struct TradeFees {
+  double stampDuty;
+  float transfer;  // kept in single precision
+  double commission;
+  double other;
+};
+
+// The first bad input of a trade to add, as the message to show; nullopt
+// when it may be added. Prices are the form's two price fields.
+std::optional<std::string> ValidateTrade(std::string_view code, TradeDirection direction,
+                                         double buyPrice, double sellPrice, int quantity);
+
+// Stamp duty both ways at the direction's rate, commission with its minimum,
+// the transfer fee (Shanghai codes, starting "6" or "9", only) with a minimum
+// of 1 yuan, and the other fees once per trade.
+TradeFees ComputeTradeFees(const Trade& trade, const FeeRates& rates);
+
+// The list's columns, in order.
+enum LedgerColumn {
+  kColDate, kColTime, kColCode, kColName, kColDirection, kColPrice, kColQuantity,
+  kColStampDuty, kColTransfer, kColCommission, kColOther, kLedgerColumnCount
+};
+using LedgerRow = std::array<std::string, kLedgerColumnCount>;
+
+inline constexpr std::string_view kBuyText = "买入";
+inline constexpr std::string_view kSellText = "卖出";
+
+// The row of a trade made on tradeDate and entered at addedAt (both local
+// times): date "y.m.d" and time "h:m:s" without leading zeros, amounts with
+// three decimals.
+LedgerRow MakeLedgerRow(const Trade& trade, const FeeRates& rates, std::time_t tradeDate,
+                        std::time_t addedAt);
+
+struct LedgerTotals {
+  std::int64_t holdings = 0;  // shares; wide enough that no sum of rows wraps
+  double outlay = 0.0;        // buy amounts plus every fee
+  double profit = 0.0;        // sale proceeds less buy amounts and every fee
+  // The price at which selling the holdings recovers the outlay; only while
+  // at least one share is held and the price is finite.
+  std::optional<double> breakEven;
+};
+
+// Totals of the given rows, read from their texts as they are shown (so
+// every amount counts with the three decimals on screen). A row whose
+// direction text is not exactly the buy text counts as a sale. The rates
+// enter only the break-even price.
+LedgerTotals ComputeLedgerTotals(std::span<const LedgerRow> rows, const FeeRates& rates);
+
+}  // namespace calctool

@@ -1,0 +1,44 @@
+#include "controls/dialog_template.h"
+
+#include <mutex>
+#include <vector>
+
+namespace calctool {
+
+// Every template of the module, one line each.
+extern const DialogTemplate kDialog1006;  // the calculator window
+extern const DialogTemplate kDialog1001;  // stock profit
+extern const DialogTemplate kDialog1061;  // trade ledger
+extern const DialogTemplate kDialog1017;  // general calculator
+extern const DialogTemplate kDialog1002;  // personal loan
+extern const DialogTemplate kDialog1014;  // repayment schedule
+
+namespace {
+const DialogTemplate* const kTemplates[] = {
+    &kDialog1006,
+    &kDialog1001,
+    &kDialog1061,
+    &kDialog1017,
+    &kDialog1002,
+    &kDialog1014,
+};
+
+std::mutex g_extraMutex;
+std::vector<const DialogTemplate*> g_extra;
+}  // namespace
+
+const DialogTemplate* FindTemplate(int id) {
+  for (const DialogTemplate* t : kTemplates)
+    if (t->id == id) return t;
+  std::lock_guard lock(g_extraMutex);
+  for (const DialogTemplate* t : g_extra)
+    if (t->id == id) return t;
+  return nullptr;
+}
+
+void RegisterExtraTemplate(const DialogTemplate* tpl) {
+  std::lock_guard lock(g_extraMutex);
+  g_extra.push_back(tpl);
+}
+
+}  // namespace calctool

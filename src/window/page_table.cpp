@@ -1,0 +1,57 @@
+#include "window/page_table.h"
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "controls/page.h"
+#include "pages/stock/CGPDlg.h"
+#include "pages/stock/T0Dlg.h"
+#include "pages/general/CHovCalDlg.h"
+#include "pages/bank/CDKDlg.h"
+
+namespace calctool {
+namespace {
+
+template <class P>
+CPage* Make(QWidget* parent) {
+  return new P(parent);
+}
+
+struct PageEntry {
+  int dialogId;
+  PageFactory factory;
+};
+
+// Every page of the module, one line each.
+const PageEntry kPages[] = {
+    {1001, &Make<CGPDlg>},
+    {1061, &Make<T0Dlg>},
+    {1017, &Make<CHovCalDlg>},
+    {1002, &Make<CDKDlg>},
+};
+
+std::mutex g_extraMutex;
+std::vector<PageEntry> g_extra;
+
+}  // namespace
+
+PageFactory FindPageFactory(int dialogId) {
+  if (dialogId == 0) return nullptr;
+  {
+    // Test pages stand in for a page of the table.
+    std::lock_guard lock(g_extraMutex);
+    for (const PageEntry& p : g_extra)
+      if (p.dialogId == dialogId) return p.factory;
+  }
+  for (const PageEntry& p : kPages)
+    if (p.dialogId == dialogId && p.factory) return p.factory;
+  return nullptr;
+}
+
+void RegisterExtraPage(int dialogId, PageFactory factory) {
+  std::lock_guard lock(g_extraMutex);
+  g_extra.push_back({dialogId, factory});
+}
+
+}  // namespace calctool

@@ -1,0 +1,33 @@
+// The gradient title label across the top of the page area.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include "common/title_gradient.h"
+
+namespace calctool {
+
+class CTitleStatic : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CTitleStatic(QWidget* parent);
+
+  void SetGradient(Rgb start, Rgb end);
+  void SetTextColor(Rgb color) { textColor_ = color; }
+  void SetText(const QString& text);
+  QString Text() const { return text_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  Rgb textColor_{255, 255, 255};
+  Rgb start_{0, 0, 0};
+  Rgb end_{192, 192, 192};
+  QString text_;
+};
+
+}  // namespace calctool

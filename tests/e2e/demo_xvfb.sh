@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The real module under a real X server: the sample host loads it with
+# dlopen and opens the window; Escape typed into the window closes it; Enter
+# on the host's console opens a fresh one; q ends the host.
+set -euo pipefail
+DEMO="$1"
+MODULE="$2"
+if [[ -z "${CALCTOOL_E2E_INNER:-}" ]]; then
+  export CALCTOOL_E2E_INNER=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+WORK="$(mktemp -d)"
+trap 'kill "$DEMO_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+mkfifo "$WORK/console"
+"$DEMO" --module "$MODULE" <"$WORK/console" >"$WORK/out" 2>&1 &
+DEMO_PID=$!
+exec 3>"$WORK/console"
+
+wait_for_window() {  # $1: present|gone
+  for _ in $(seq 1 100); do
+    if xdotool search --onlyvisible --name "金融计算器" >/dev/null 2>&1; then
+      [[ "$1" == present ]] && return 0
+    else
+      [[ "$1" == gone ]] && return 0
+    fi
+    sleep 0.2
+  done
+  echo "window did not become $1" >&2
+  cat "$WORK/out" >&2
+  return 1
+}
+
+press_escape() {
+  local win
+  win="$(xdotool search --onlyvisible --name "金融计算器" | head -1)"
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus --sync "$win"
+  xdotool key --clearmodifiers Escape
+}
+
+wait_for_window present
+press_escape
+wait_for_window gone
+echo >&3            # Enter on the host's console: a fresh window
+wait_for_window present
+press_escape
+wait_for_window gone
+echo q >&3
+exec 3>&-
+wait "$DEMO_PID"

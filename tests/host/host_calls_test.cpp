@@ -1,0 +1,234 @@
+// The typed host calls against fake host callbacks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "calctool/calctool.h"
+#include "common/gbk.h"
+#include "host/callbacks.h"
+#include "host/ex_rights.h"
+#include "host/stock_info.h"
+
+namespace calctool::host {
+namespace {
+
+// What the fake hosts saw and what they answer.
+struct FakeHost {
+  int calls = 0;
+  std::string code;
+  uint16_t mode = 0;
+  bool gotName = false, gotPrices = false, gotMarket = false, gotLimits = false;
+  double basePrice = -1.0;
+  std::string nameGbk;          // copied into the name buffer as is
+  size_t nameBytes = 0;         // bytes to copy; 0 means nameGbk.size() + 1
+  float current = 0.0f, previous = 0.0f;
+  bool writeMarket = false;
+  uint16_t market = 0;
+  int32_t recordCount = 0;      // what the ex-rights host returns
+  int32_t recordsWritten = 0;   // what it actually writes
+  int32_t kind = 0, minusOne = 0;
+  uint16_t capacity = 0;
+  bool blocksZero = false;
+};
+FakeHost g_host;
+
+int32_t FakeStockInfo(const char* code, uint16_t mode, char* name, float* current,
+                      float* previous, uint16_t* market, double base, double* up,
+                      double* down) {
+  ++g_host.calls;
+  g_host.code = code;
+  g_host.mode = mode;
+  g_host.gotName = name != nullptr;
+  g_host.gotPrices = current != nullptr && previous != nullptr;
+  g_host.gotMarket = market != nullptr;
+  g_host.gotLimits = up != nullptr && down != nullptr;
+  g_host.basePrice = base;
+  if (name != nullptr) {
+    const size_t n = g_host.nameBytes ? g_host.nameBytes : g_host.nameGbk.size() + 1;
+    std::memcpy(name, g_host.nameGbk.c_str(), n);
+  }
+  if (current != nullptr) *current = g_host.current;
+  if (previous != nullptr) *previous = g_host.previous;
+  if (market != nullptr && g_host.writeMarket) *market = g_host.market;
+  if (up != nullptr) *up = base * 1.1;
+  if (down != nullptr) *down = base * 0.9;
+  return 1;
+}
+
+int32_t FakeExRights(char* code, int32_t minusOne, int32_t kind,
+                     CALCTOOL_ExRightsRecord* records, uint16_t capacity, uint8_t* block1,
+                     uint8_t* block2, uint8_t, int32_t) {
+  ++g_host.calls;
+  g_host.code = code;
+  g_host.minusOne = minusOne;
+  g_host.kind = kind;
+  g_host.capacity = capacity;
+  static const uint8_t zeros[CALCTOOL_EXRIGHTS_BLOCK_SIZE] = {};
+  g_host.blocksZero = std::memcmp(block1, zeros, sizeof zeros) == 0 &&
+                      std::memcmp(block2, zeros, sizeof zeros) == 0;
+  for (int32_t i = 0; i < g_host.recordsWritten && i < capacity; ++i) {
+    records[i].date = 20200101 + i;
+    records[i].dividend = 1.5f;
+    records[i].shares = static_cast<float>(i);
+  }
+  return g_host.recordCount;
+}
+
+class HostCalls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_host = FakeHost{};
+    ClearCallBacks();
+  }
+  void TearDown() override { ClearCallBacks(); }
+};
+
+TEST_F(HostCalls, LookupPassesTheCodeAndDecodesTheGbkName) {
+  SetStockInfoCallBack(FakeStockInfo);
+  g_host.nameGbk = Utf8ToGbk("示例银行");
+  g_host.current = 10.5f;
+  g_host.previous = 10.25f;
+
+  const auto quote = LookupStock("600100");
+  ASSERT_TRUE(quote.has_value());
+  EXPECT_EQ(g_host.calls, 1);
+  EXPECT_EQ(g_host.code, "600100");
+  EXPECT_EQ(g_host.mode, 65535);
+  EXPECT_TRUE(g_host.gotName && g_host.gotPrices);
+  EXPECT_FALSE(g_host.gotMarket);
+  EXPECT_FALSE(g_host.gotLimits);
+  EXPECT_EQ(g_host.basePrice, 0.0);
+  EXPECT_EQ(quote->name, "示例银行");
+  EXPECT_EQ(quote->currentPrice, 10.5f);
+  EXPECT_EQ(quote->previousClose, 10.25f);
+  EXPECT_EQ(quote->market, kMarketUnknown);
+}
+
+TEST_F(HostCalls, LookupOnlyForSixCharactersAndWithACallback) {
+  EXPECT_FALSE(LookupStock("600100").has_value());  // no callback
+  SetStockInfoCallBack(FakeStockInfo);
+  for (const char* code : {"", "60010", "6001000", "600 10"}) {
+    EXPECT_EQ(IsLookupCode(code), std::strlen(code) == 6) << code;
+  }
+  EXPECT_FALSE(LookupStock("60010").has_value());
+  EXPECT_FALSE(LookupStock("6001000").has_value());
+  EXPECT_EQ(g_host.calls, 0);
+  // Characters, not bytes: six Chinese characters are a code of six.
+  EXPECT_TRUE(LookupStock("一二三四五六").has_value());
+  EXPECT_EQ(g_host.code, Utf8ToGbk("一二三四五六"));
+}
+
+TEST_F(HostCalls, NameBufferFilledToTheLastByteIsCutAt99) {
+  SetStockInfoCallBack(FakeStockInfo);
+  g_host.nameGbk = std::string(100, 'A');
+  g_host.nameBytes = 100;  // no terminator at all
+  EXPECT_EQ(LookupStock("600100")->name, std::string(99, 'A'));
+
+  // Fifty two-byte characters: the 50th loses its second byte and is dropped.
+  std::string gbk;
+  for (int i = 0; i < 50; ++i) gbk += Utf8ToGbk("中");
+  g_host.nameGbk = gbk;
+  g_host.nameBytes = 100;
+  std::string expected;
+  for (int i = 0; i < 49; ++i) expected += "中";
+  EXPECT_EQ(LookupStock("600100")->name, expected);
+}
+
+TEST_F(HostCalls, DisplayPriceFallsBackToThePreviousClose) {
+  struct Case {
+    float current, previous, shown;
+  } const cases[] = {
+      {12.34f, 11.0f, 12.34f}, {0.0f, 11.0f, 11.0f}, {0.0001f, 11.0f, 11.0f},  // float 0.0001 < 0.0001
+      {0.00011f, 11.0f, 0.00011f}, {-1.0f, 11.0f, 11.0f},
+  };
+  for (const Case& c : cases) {
+    StockQuote quote;
+    quote.currentPrice = c.current;
+    quote.previousClose = c.previous;
+    EXPECT_EQ(DisplayPrice(quote), c.shown) << c.current;
+  }
+}
+
+TEST_F(HostCalls, MarketIndicatorIsModuleWideAndKeptWhenTheHostLeavesIt) {
+  SetStockInfoCallBack(FakeStockInfo);
+  g_host.writeMarket = true;
+  g_host.market = 1;
+  EXPECT_EQ(LookupStock("600100", MarketQuery::Update)->market, 1);
+  EXPECT_TRUE(g_host.gotMarket);
+  EXPECT_EQ(MarketIndicator(), 1);
+
+  g_host.writeMarket = false;  // the host does not know the market
+  EXPECT_EQ(LookupStock("000001", MarketQuery::Update)->market, 1);
+  g_host.writeMarket = true;
+  g_host.market = 0;
+  LookupStock("000001");  // a plain lookup does not touch it
+  EXPECT_EQ(MarketIndicator(), 1);
+}
+
+TEST_F(HostCalls, PriceLimitRequestPassesTheCodeUncheckedAndTheBasePrice) {
+  double up = 7.0, down = 8.0;
+  EXPECT_FALSE(RequestPriceLimits("600100", 10.0, up, down));
+  EXPECT_EQ(up, 7.0);
+  EXPECT_EQ(down, 8.0);
+
+  SetStockInfoCallBack(FakeStockInfo);
+  EXPECT_TRUE(RequestPriceLimits("60", 10.0, up, down));
+  EXPECT_EQ(g_host.code, "60");
+  EXPECT_EQ(g_host.basePrice, 10.0);
+  EXPECT_FALSE(g_host.gotName || g_host.gotPrices || g_host.gotMarket);
+  EXPECT_DOUBLE_EQ(up, 11.0);
+  EXPECT_DOUBLE_EQ(down, 9.0);
+}
+
+TEST_F(HostCalls, ImportPassesTheFixedArgumentsAndReadsTheRecords) {
+  EXPECT_TRUE(ImportExRights("600100").empty());  // no callback
+  SetExRightsCallBack(FakeExRights);
+  g_host.recordCount = g_host.recordsWritten = 3;
+
+  const auto events = ImportExRights("600100");
+  EXPECT_EQ(g_host.code, "600100");
+  EXPECT_EQ(g_host.minusOne, -1);
+  EXPECT_EQ(g_host.kind, 164);
+  EXPECT_EQ(g_host.capacity, 1000);
+  EXPECT_TRUE(g_host.blocksZero);
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[2].date, 20200103);
+  EXPECT_EQ(events[2].dividend, 1.5f);
+  EXPECT_EQ(events[2].shares, 2.0f);
+}
+
+TEST_F(HostCalls, ImportNeverReadsPastTheBufferAndTakesNegativeAsNone) {
+  SetExRightsCallBack(FakeExRights);
+  g_host.recordsWritten = 1000;
+  g_host.recordCount = 5000;
+  const auto events = ImportExRights("600100");
+  ASSERT_EQ(events.size(), 1000u);
+  EXPECT_EQ(events.back().shares, 999.0f);
+
+  for (const int32_t count : {0, -1, INT32_MIN}) {
+    g_host.recordCount = count;
+    EXPECT_TRUE(ImportExRights("600100").empty()) << count;
+  }
+}
+
+TEST(ExRightsRecord, DecodesLittleEndianFieldsAtTheirOffsets) {
+  unsigned char bytes[29];
+  std::memset(bytes, 0xEE, sizeof bytes);  // the host's own bytes
+  const unsigned char date[] = {0xD7, 0xB1, 0x34, 0x01};      // 20230615
+  const unsigned char dividend[] = {0x00, 0x00, 0x20, 0x40};  // 2.5f
+  const unsigned char shares[] = {0x00, 0x00, 0x80, 0x3F};    // 1.0f
+  std::memcpy(bytes + 8, date, 4);
+  std::memcpy(bytes + 13, dividend, 4);
+  std::memcpy(bytes + 21, shares, 4);
+  CALCTOOL_ExRightsRecord record;
+  std::memcpy(&record, bytes, sizeof record);
+
+  const ExRightsEvent event = DecodeExRightsRecord(record);
+  EXPECT_EQ(event.date, 20230615);
+  EXPECT_EQ(event.dividend, 2.5f);
+  EXPECT_EQ(event.shares, 1.0f);
+}
+
+}  // namespace
+}  // namespace calctool::host

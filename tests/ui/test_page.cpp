@@ -1,0 +1,51 @@
+#include "test_page.h"
+
+#include "controls/data_exchange.h"
+#include "window/page_table.h"
+
+namespace calctool::testing {
+namespace {
+
+const ControlTemplate kControls[] = {
+    {kUnnamed, CtlKind::Static, "A", 10, 10, 40, 10},
+    {100, CtlKind::Edit, "", 60, 10, 80, 12},
+    {kUnnamed, CtlKind::Static, "B", 10, 30, 40, 10},
+    {101, CtlKind::Edit, "", 60, 30, 80, 12},
+    {102, CtlKind::Edit, "", 60, 50, 80, 12},
+    {1, CtlKind::DefButton, "计算", 60, 100, 50, 14},
+    {1062, CtlKind::Button, "清空", 120, 100, 50, 14},
+    {103, CtlKind::Edit, "", 60, 130, 80, 12, kReadOnly},
+};
+const DialogTemplate kTemplate = {kTestPageId, 300, 300, nullptr, kControls};
+
+}  // namespace
+
+void TestPage::DoDataExchange(DataExchange& dx) {
+  dx.Text(100, a);
+  dx.Text(101, b);
+  dx.Text(102, n);
+}
+
+std::span<const PageHandler> TestPage::MessageMap() const {
+  static const PageHandler map[] = {
+      OnCommand(1, &TestPage::OnOK),
+      OnCommand(1062, &TestPage::OnBtnClear),
+      OnChange(100, &TestPage::OnChangeA),
+  };
+  return map;
+}
+
+void TestPage::OnOK() {
+  ++computes;
+  if (UpdateData(true)) SetText(103, std::to_string(a + b));
+}
+
+void RegisterTestPage() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterExtraTemplate(&kTemplate);
+  RegisterExtraPage(1443, [](QWidget* parent) -> CPage* { return new TestPage(parent); });
+}
+
+}  // namespace calctool::testing
