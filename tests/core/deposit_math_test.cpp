@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "common/format.h"
-#include "common/number_text.h"
 
 namespace calctool {
 namespace {
