@@ -13,6 +13,7 @@ extern const DialogTemplate kDialog1017;  // general calculator
 extern const DialogTemplate kDialog1002;  // personal loan
 extern const DialogTemplate kDialog1014;  // repayment schedule
 extern const DialogTemplate kDialog1032;  // option calculator
+extern const DialogTemplate kDialog1015;  // income tax
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -23,6 +24,7 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1002,
     &kDialog1014,
     &kDialog1032,
+    &kDialog1015,
 };
 
 std::mutex g_extraMutex;

@@ -10,6 +10,7 @@
 #include "pages/general/CHovCalDlg.h"
 #include "pages/bank/CDKDlg.h"
 #include "pages/bond_option/COptionDlg.h"
+#include "pages/household/CSDDlg.h"
 
 namespace calctool {
 namespace {
@@ -31,6 +32,7 @@ const PageEntry kPages[] = {
     {1017, &Make<CHovCalDlg>},
     {1002, &Make<CDKDlg>},
     {1032, &Make<COptionDlg>},
+    {1015, &Make<CSDDlg>},
 };
 
 std::mutex g_extraMutex;
