@@ -124,15 +124,13 @@ TEST(OptionMath, TextbookPrices) {
 TEST(OptionMath, StockCallAtThePageDefaults) {
   const float T = 30.0f / 365.0f;
   const OptionValues v = Priced(kStockCall, {110, 100, 20, 4, 5}, T);
-  const float dq = std::exp(-0.05f * T);
   EXPECT_NEAR(v.price, 10.001f, 5e-4);
-  EXPECT_NEAR(v.delta, 0.9532f * dq, 2e-4);
-  EXPECT_NEAR(v.gamma, 0.01551f * dq, 2e-5);
-  EXPECT_NEAR(v.lambda, 3.086f * dq, 2e-3);
+  // The yield factor enters the price only, not the sensitivities.
+  EXPECT_NEAR(v.delta, 0.9532f, 2e-4);
+  EXPECT_NEAR(v.gamma, 0.01551f, 2e-5);
+  EXPECT_NEAR(v.lambda, 3.086f, 2e-3);
   EXPECT_NEAR(v.rho, 7.760f, 1e-3);
-  // The dividends the holder forgoes (q X Delta, about 5.2 a year) offset
-  // most of the time decay.
-  EXPECT_NEAR(v.theta, -2.2944f, 1e-3);
+  EXPECT_NEAR(v.theta, -7.531f, 2e-3);
 }
 
 TEST(OptionMath, PutCallParityInEveryFamily) {
@@ -149,8 +147,10 @@ TEST(OptionMath, PutCallParityInEveryFamily) {
   }
 }
 
-// Every sensitivity against a central difference of the price itself.
-TEST(OptionMath, SensitivitiesAreDerivativesOfThePrice) {
+// Against a central difference of the price, where the page's sensitivity is
+// that derivative: all five for spot options, Delta, Gamma and Lambda for
+// futures options (stock and currency sensitivities leave the yield out).
+TEST(OptionMath, SensitivitiesFollowThePriceWhereTheyAreItsDerivatives) {
   struct Case {
     OptionInputs in;
     float years;
@@ -161,8 +161,9 @@ TEST(OptionMath, SensitivitiesAreDerivativesOfThePrice) {
       {{85, 100, 40, 9, 4}, 2.0f},    // puts in the money
   };
   for (const auto& c : cases) {
-    for (int type = 0; type < kOptionTypeCount; ++type) {
+    for (int type = kFuturesCall; type < kOptionTypeCount; ++type) {
       SCOPED_TRACE(Format("type %d X %g", type, c.in.underlying));
+      const bool spot = type == kSpotCall || type == kSpotPut;
       auto price = [&](auto change, float years) {
         OptionInputs in = c.in;
         change(in);
@@ -184,6 +185,7 @@ TEST(OptionMath, SensitivitiesAreDerivativesOfThePrice) {
       EXPECT_NEAR(v.delta, delta, 2e-4);
       EXPECT_NEAR(v.gamma, gamma, 2e-3 * std::fabs(gamma) + 2e-6);
       EXPECT_NEAR(v.lambda, lambda, 2e-3 * std::fabs(lambda));
+      if (!spot) continue;
       EXPECT_NEAR(v.rho, rho, 2e-3 * std::fabs(rho) + 1e-3);
       EXPECT_NEAR(v.theta, theta, 2e-3 * std::fabs(theta) + 1e-3);
     }
@@ -191,11 +193,8 @@ TEST(OptionMath, SensitivitiesAreDerivativesOfThePrice) {
 }
 
 TEST(OptionMath, SignsOfRhoAndTheta) {
-  for (int type = 1; type < kOptionTypeCount; type += 2) {
-    if (type == kFuturesPut) continue;  // a futures option's rho is -T times its price
+  for (int type = 1; type < kOptionTypeCount; type += 2)
     EXPECT_LE(Priced(type, {90, 100, 20, 5, 1}, 0.5f).rho, 0.0f) << type;
-  }
-  EXPECT_LT(Priced(kFuturesCall, {90, 100, 20, 5, 0}, 0.5f).rho, 0.0f);
   // Deep in the money a put gains from the wait: its strike is paid later.
   EXPECT_GT(Priced(kSpotPut, {50, 100, 20, 8, 0}, 1.0f).theta, 0.0f);
   // Far out of the money the put's sensitivities are zeros without a sign.

@@ -70,7 +70,7 @@ TEST_F(OptionPageTest, ComputesEveryTypeAtTheDefaults) {
     Script(Format("select 1103 %d\nclick 1115\nexpect 1109 %s", c.type, c.price));
   }
   Script("select 1103 0\nclick 1115");
-  ExpectResults("10.0013 0.949278 0.0154492 7.76049 3.0729 -2.29444");
+  ExpectResults("10.0013 0.953188 0.0155128 7.76049 3.08555 -7.53086");
   // The textbook at-the-money call over a year (366 days less ten hours).
   Script("select 1103 6\nset 1105 100\nset 1108 20\nset 1107 5\ndate 1117 2025-01-15\n"
          "click 1115\nexpect 1109 10.4506");
@@ -104,7 +104,7 @@ TEST_F(OptionPageTest, LabelsFollowTheFamilyAndTheYieldKeepsItsValue) {
 
 TEST_F(OptionPageTest, RefusedDatesAndInputsLeaveTheResults) {
   Script("click 1115");
-  const std::string computed = "10.0013 0.949278 0.0154492 7.76049 3.0729 -2.29444";
+  const std::string computed = "10.0013 0.953188 0.0155128 7.76049 3.08555 -7.53086";
   struct Case {
     const char* script;
     const char* message;

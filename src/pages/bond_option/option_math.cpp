@@ -101,26 +101,26 @@ OptionOutcome PriceOption(int type, const OptionInputs& in, float years) {
   const float nd1 = Density(d1);
 
   OptionValues& v = out.values;
-  // The sensitivities are the derivatives of the price itself: the carry
-  // factor scales Delta, Gamma and Lambda for every family.
-  const float decay = -carry * X * nd1 * sigma / (2.0f * sqrtT);
+  // The page's sensitivities: D discounts them for futures options only; the
+  // yield factor enters no sensitivity, and Theta and Rho are the plain
+  // Black-Scholes forms for every family.
+  const float D = family == OptionFamily::kFutures ? df : 1.0f;
+  const float decay = -X * sigma * nd1 / (2.0f * sqrtT);
   if (IsCall(type)) {
     const float Nd1 = N(d1), Nd2 = N(d2);
     v.price = carry * X * Nd1 - K * df * Nd2;
-    v.delta = carry * Nd1;
+    v.delta = D * Nd1;
     v.rho = K * T * df * Nd2;
-    v.theta = decay - (b - r) * carry * X * Nd1 - r * K * df * Nd2;
+    v.theta = decay - r * K * df * Nd2;
   } else {
     const float Nm1 = N(-d1), Nm2 = N(-d2);
     v.price = K * df * Nm2 - carry * X * Nm1;
-    v.delta = -carry * Nm1;
+    v.delta = -D * Nm1;
     v.rho = -K * T * df * Nm2;
-    v.theta = decay + (b - r) * carry * X * Nm1 + r * K * df * Nm2;
+    v.theta = decay + r * K * df * Nm2;
   }
-  // A futures price does not move with the rate: only the discounting does.
-  if (family == OptionFamily::kFutures) v.rho = -T * v.price;
-  v.gamma = carry * nd1 / (X * sigmaSqrtT);
-  v.lambda = carry * X * nd1 * sqrtT;
+  v.gamma = D * nd1 / (X * sigmaSqrtT);
+  v.lambda = D * X * nd1 * sqrtT;
 
   if (!AllFinite(v)) {
     out.status = OptionStatus::kBadInputs;
