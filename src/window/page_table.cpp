@@ -9,6 +9,7 @@
 #include "pages/stock/T0Dlg.h"
 #include "pages/general/CHovCalDlg.h"
 #include "pages/bank/CDKDlg.h"
+#include "pages/bond_option/CBondCalDlg.h"
 
 namespace calctool {
 namespace {
@@ -29,6 +30,7 @@ const PageEntry kPages[] = {
     {1061, &Make<T0Dlg>},
     {1017, &Make<CHovCalDlg>},
     {1002, &Make<CDKDlg>},
+    {1036, &Make<CBondCalDlg>},
 };
 
 std::mutex g_extraMutex;
