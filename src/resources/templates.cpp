@@ -16,6 +16,7 @@ extern const DialogTemplate kDialog1032;  // option calculator
 extern const DialogTemplate kDialog1015;  // income tax
 extern const DialogTemplate kDialog1003;  // savings deposit
 extern const DialogTemplate kDialog1005;  // savings treasury bond
+extern const DialogTemplate kDialog1036;  // bond calculator
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -29,6 +30,7 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1015,
     &kDialog1003,
     &kDialog1005,
+    &kDialog1036,
 };
 
 std::mutex g_extraMutex;

@@ -13,6 +13,7 @@
 #include "pages/household/CSDDlg.h"
 #include "pages/bank/CCKDlg.h"
 #include "pages/bank/CGZDlg.h"
+#include "pages/bond_option/CBondCalDlg.h"
 
 namespace calctool {
 namespace {
@@ -37,6 +38,7 @@ const PageEntry kPages[] = {
     {1015, &Make<CSDDlg>},
     {1003, &Make<CCKDlg>},
     {1005, &Make<CGZDlg>},
+    {1036, &Make<CBondCalDlg>},
 };
 
 std::mutex g_extraMutex;
