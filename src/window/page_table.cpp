@@ -9,6 +9,8 @@
 #include "pages/stock/T0Dlg.h"
 #include "pages/general/CHovCalDlg.h"
 #include "pages/bank/CDKDlg.h"
+#include "pages/bond_option/COptionDlg.h"
+#include "pages/household/CSDDlg.h"
 #include "pages/stock/FQDlg.h"
 
 namespace calctool {
@@ -30,6 +32,8 @@ const PageEntry kPages[] = {
     {1061, &Make<T0Dlg>},
     {1017, &Make<CHovCalDlg>},
     {1002, &Make<CDKDlg>},
+    {1032, &Make<COptionDlg>},
+    {1015, &Make<CSDDlg>},
     {1442, &Make<FQDlg>},
 };
 
