@@ -1,6 +1,5 @@
 // The ex-rights page, driven like a user would, with a fake host answering
 // the name lookups and the ex-rights import.
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
