@@ -17,6 +17,7 @@ extern const DialogTemplate kDialog1015;  // income tax
 extern const DialogTemplate kDialog1003;  // savings deposit
 extern const DialogTemplate kDialog1005;  // savings treasury bond
 extern const DialogTemplate kDialog1036;  // bond calculator
+extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -31,6 +32,7 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1003,
     &kDialog1005,
     &kDialog1036,
+    &kDialog1442,
 };
 
 std::mutex g_extraMutex;

@@ -14,6 +14,7 @@
 #include "pages/bank/CCKDlg.h"
 #include "pages/bank/CGZDlg.h"
 #include "pages/bond_option/CBondCalDlg.h"
+#include "pages/stock/FQDlg.h"
 
 namespace calctool {
 namespace {
@@ -39,6 +40,7 @@ const PageEntry kPages[] = {
     {1003, &Make<CCKDlg>},
     {1005, &Make<CGZDlg>},
     {1036, &Make<CBondCalDlg>},
+    {1442, &Make<FQDlg>},
 };
 
 std::mutex g_extraMutex;
