@@ -1,0 +1,52 @@
+// The fund pages' arithmetic: the fee and amount of one fund trade, and the
+// value at maturity of a fixed monthly investment.
+#pragma once
+
+#include <optional>
+
+namespace calctool {
+
+// Trade types in the order of the page's list; 0 is the "choose" entry.
+enum FundTradeType { kFundTradeNone = 0, kFundSubscribe = 1, kFundPurchase = 2, kFundRedeem = 3 };
+
+// The fee rate in percent that choosing a trade type suggests: 1.0, 1.5 and
+// 0.5 for subscription, purchase and redemption; nothing for any other index.
+std::optional<double> FundTradeFeeRate(int type);
+
+// The first input a fund trade refuses, in the order the page checks them.
+enum class FundTradeError { None, Type, Price, Quantity, Rate };
+
+struct FundTrade {
+  FundTradeError error = FundTradeError::None;
+  double amount = 0;  // gross plus fee, for every trade type
+  double fee = 0;
+};
+
+// gross = quantity x price; fee = gross x rate / 100; amount = (rate / 100 +
+// 1) x gross. A gross beyond double range is laid to the price, a fee or
+// amount beyond it to the rate.
+FundTrade ComputeFundTrade(int type, double price, int quantity, double ratePercent);
+
+// The first input a periodic investment refuses, in the order the page
+// checks them.
+enum class InvestmentError { None, MonthlyAmount, Duration, Rate };
+
+struct PeriodicInvestment {
+  InvestmentError error = InvestmentError::None;
+  float monthlyRate = 0;
+  float assets = 0;     // at maturity
+  float principal = 0;  // all payments
+  float gain = 0;       // assets - principal
+  float returnPercent = 0;
+};
+
+// The monthly rate i = (1 + R / 100)^(1/12) - 1, rounded to single precision.
+float MonthlyRateOf(float annualPercent);
+
+// A fixed monthly payment at the start of each month for whole years:
+// assets = (1 + i) x M / i x ((1 + i)^(12 Y) - 1), in single precision.
+// Figures beyond single precision are refused: on the monthly amount when the
+// principal overflows, else on the duration.
+PeriodicInvestment ComputePeriodicInvestment(float monthly, int years, float annualPercent);
+
+}  // namespace calctool

@@ -1,0 +1,59 @@
+// The futures page's opening cost and the exchange bond repo's income, with
+// the contract sizes and repo products of the pages' lists.
+#pragma once
+
+#include <optional>
+
+namespace calctool {
+
+// Contracts in the order of the futures page's list; index 0 is the
+// "choose" entry.
+inline constexpr int kFuturesContractCount = 17;
+
+// Tons per lot of the contract at that list index (5 or 10); 0 for the
+// "choose" entry and any index outside the list.
+int FuturesTonsPerLot(int contract);
+
+// The first input the futures page refuses, in the order it checks them.
+enum class FuturesError { None, Contract, Price, Lots, Margin, Commission };
+
+struct FuturesCost {
+  FuturesError error = FuturesError::None;
+  double total = 0;
+};
+
+// total = lots x price x tons x margin / 100 + lots x commission. A total
+// beyond double range is laid to the input that made its part too large.
+FuturesCost ComputeFuturesCost(int contract, double price, int lots, double marginPercent,
+                               double commissionPerLot);
+
+// Repo products in the order of the repo page's list: 0-8 Shanghai, 9-17
+// Shenzhen.
+inline constexpr int kRepoProductCount = 18;
+
+struct RepoProduct {
+  int days = 0;
+  float feeRatePercent = 0;
+  bool shanghai = true;
+};
+
+// The product at that list index; nothing outside the list.
+std::optional<RepoProduct> RepoProductAt(int index);
+
+// The first input a repo refuses, in the order the page checks them; a
+// fee beyond single precision comes last.
+enum class RepoError { None, Product, Amount, Rate, ShanghaiLot, ShenzhenLot, FeeRate };
+
+struct RepoIncome {
+  RepoError error = RepoError::None;
+  float income = 0;
+  float fee = 0;
+  float net = 0;
+};
+
+// income = days x amount x rate / 36000 in Shanghai (a 360-day year) or /
+// 36500 in Shenzhen (365 days); fee = amount x fee rate / 100; net = income
+// - fee. Single precision, as the page holds its figures.
+RepoIncome ComputeRepoIncome(int product, int amount, float ratePercent, float feeRatePercent);
+
+}  // namespace calctool

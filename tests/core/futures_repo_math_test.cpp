@@ -1,0 +1,163 @@
+#include "pages/fund/futures_repo_math.h"
+
+#include <gtest/gtest.h>
+
+#include "common/format.h"
+#include "common/number_text.h"
+
+namespace calctool {
+namespace {
+
+TEST(FuturesMath, TonsPerLotByListIndex) {
+  // Copper, aluminium, rubber; soybean, meal, two wheats; cotton; fuel oil,
+  // corn, soybean oil; LLDPE, zinc, rapeseed oil, PTA; sugar.
+  const int tons[kFuturesContractCount] = {0, 5, 5, 5, 10, 10, 10, 10, 5, 10, 10, 10, 5, 5, 5, 5, 10};
+  for (int i = 0; i < kFuturesContractCount; ++i) EXPECT_EQ(FuturesTonsPerLot(i), tons[i]) << i;
+  EXPECT_EQ(FuturesTonsPerLot(kFuturesContractCount), 0);
+  EXPECT_EQ(FuturesTonsPerLot(-1), 0);
+}
+
+TEST(FuturesMath, MarginPlusCommission) {
+  struct Case {
+    int contract;
+    double price;
+    int lots;
+    double margin;
+    double commission;
+    const char* total;
+  };
+  const Case cases[] = {
+      {1, 50000, 2, 10, 20, "50040"},         // 2 x 50000 x 5 x 10 % + 2 x 20
+      {4, 4000, 3, 8, 15, "9645"},            // 3 x 4000 x 10 x 8 % + 45
+      {16, 5000.5, 1, 12.5, 3.5, "6254.125"},  // 50005 x 12.5 % + 3.5
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("contract %d price %g", c.contract, c.price));
+    const FuturesCost f = ComputeFuturesCost(c.contract, c.price, c.lots, c.margin, c.commission);
+    ASSERT_EQ(f.error, FuturesError::None);
+    EXPECT_EQ(FormatDouble(f.total), c.total);
+  }
+}
+
+TEST(FuturesMath, RefusesTheFirstBadInputInOrder) {
+  struct Case {
+    int contract;
+    double price;
+    int lots;
+    double margin;
+    double commission;
+    FuturesError error;
+  };
+  const Case cases[] = {
+      {0, 50000, 2, 10, 20, FuturesError::Contract},
+      {17, 50000, 2, 10, 20, FuturesError::Contract},
+      {1, 0, 0, 0, 0, FuturesError::Price},
+      {1, 50000, 0, 0, 0, FuturesError::Lots},
+      {1, 50000, -2, 10, 20, FuturesError::Lots},
+      {1, 50000, 2, 0, 0, FuturesError::Margin},
+      {1, 50000, 2, -10, 20, FuturesError::Margin},
+      {1, 50000, 2, 10, 0, FuturesError::Commission},
+      {1, 50000, 2, 10, -20, FuturesError::Commission},
+      // Beyond double range: the part each input makes too large.
+      {4, 1e308, 2, 10, 20, FuturesError::Price},
+      {4, 1e300, 2, 1e300, 20, FuturesError::Margin},
+      {4, 1, 2, 10, 1e308, FuturesError::Commission},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("contract %d price %g lots %d margin %g commission %g", c.contract,
+                        c.price, c.lots, c.margin, c.commission));
+    EXPECT_EQ(ComputeFuturesCost(c.contract, c.price, c.lots, c.margin, c.commission).error,
+              c.error);
+  }
+}
+
+TEST(RepoMath, ProductsByListIndex) {
+  struct Case {
+    int index;
+    int days;
+    float feeRate;
+    bool shanghai;
+  };
+  const Case cases[] = {
+      {0, 1, 0, true},      {3, 4, 0, true},         {4, 7, 0.01f, true},
+      {6, 28, 0.02f, true}, {8, 182, 0.03f, true},   {9, 1, 0, false},
+      {12, 4, 0, false},    {13, 7, 0.01f, false},  // listed as "5天"
+      {15, 28, 0.02f, false}, {17, 182, 0.03f, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    const auto p = RepoProductAt(c.index);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->days, c.days);
+    EXPECT_EQ(p->feeRatePercent, c.feeRate);
+    EXPECT_EQ(p->shanghai, c.shanghai);
+  }
+  EXPECT_FALSE(RepoProductAt(-1));
+  EXPECT_FALSE(RepoProductAt(kRepoProductCount));
+}
+
+// Results as the page writes them, "%.2lf".
+TEST(RepoMath, IncomeFeeAndNetByMarket) {
+  struct Case {
+    int product;
+    int amount;
+    float rate;
+    float feeRate;
+    const char* income;
+    const char* fee;
+    const char* net;
+  };
+  const Case cases[] = {
+      {0, 100000, 3, 0, "8.33", "0.00", "8.33"},
+      {4, 100000, 2.5f, 0.01f, "48.61", "10.00", "38.61"},
+      {9, 1000, 3.65f, 0, "0.10", "0.00", "0.10"},
+      // "131801(深圳5天)" earns seven days: 7 x 50000 x 3.65 / 36500.
+      {13, 50000, 3.65f, 0.01f, "35.00", "5.00", "30.00"},
+      {2, 0, 3, 0, "0.00", "0.00", "0.00"},
+      {11, 0, 3, 0.01f, "0.00", "0.00", "0.00"},
+      // 182 days of amounts near the 32-bit limit: 3.9e11 yuan-days.
+      {8, 2100000000, 3.6f, 0, "38220000.00", "0.00", "38220000.00"},
+      // 39075400 to the nearest float, which is 4 apart there.
+      {17, 2147000000, 3.65f, 0, "39075404.00", "0.00", "39075404.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("product %d amount %d", c.product, c.amount));
+    const RepoIncome r = ComputeRepoIncome(c.product, c.amount, c.rate, c.feeRate);
+    ASSERT_EQ(r.error, RepoError::None);
+    EXPECT_EQ(Format("%.2lf", r.income), c.income);
+    EXPECT_EQ(Format("%.2lf", r.fee), c.fee);
+    EXPECT_EQ(Format("%.2lf", r.net), c.net);
+  }
+}
+
+TEST(RepoMath, RefusesTheFirstBadInputInOrder) {
+  struct Case {
+    int product;
+    int amount;
+    float rate;
+    float feeRate;
+    RepoError error;
+  };
+  const Case cases[] = {
+      {-1, 100000, 3, 0, RepoError::Product},
+      {0, -100000, 0, 0, RepoError::Amount},
+      {9, -1, 3, 0, RepoError::Amount},
+      {0, 150000, 0, 0, RepoError::Rate},
+      {0, 100000, 9e-6f, 0, RepoError::Rate},
+      {0, 150000, 3, 0, RepoError::ShanghaiLot},
+      {8, 1000, 3, 0, RepoError::ShanghaiLot},
+      {9, 1500, 3, 0, RepoError::ShenzhenLot},
+      {17, 999, 3, 0, RepoError::ShenzhenLot},
+      // Beyond single precision.
+      {8, 100000000, 3e38f, 0, RepoError::Rate},
+      {0, 100000, 3, 3e38f, RepoError::FeeRate},
+      {0, 100000, 3, -3e38f, RepoError::FeeRate},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("product %d amount %d rate %g", c.product, c.amount, c.rate));
+    EXPECT_EQ(ComputeRepoIncome(c.product, c.amount, c.rate, c.feeRate).error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace calctool
