@@ -18,6 +18,10 @@ extern const DialogTemplate kDialog1003;  // savings deposit
 extern const DialogTemplate kDialog1005;  // savings treasury bond
 extern const DialogTemplate kDialog1036;  // bond calculator
 extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
+extern const DialogTemplate kDialog1063;  // fund trade
+extern const DialogTemplate kDialog1115;  // periodic fund investment
+extern const DialogTemplate kDialog1062;  // futures
+extern const DialogTemplate kDialog1114;  // exchange bond repo
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -33,6 +37,10 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1005,
     &kDialog1036,
     &kDialog1442,
+    &kDialog1063,
+    &kDialog1115,
+    &kDialog1062,
+    &kDialog1114,
 };
 
 std::mutex g_extraMutex;

@@ -15,6 +15,10 @@
 #include "pages/bank/CGZDlg.h"
 #include "pages/bond_option/CBondCalDlg.h"
 #include "pages/stock/FQDlg.h"
+#include "pages/fund/JiJinDlg.h"
+#include "pages/fund/JJDTDlg.h"
+#include "pages/fund/QiHuoDlg.h"
+#include "pages/fund/ZQHGDlg.h"
 
 namespace calctool {
 namespace {
@@ -41,6 +45,10 @@ const PageEntry kPages[] = {
     {1005, &Make<CGZDlg>},
     {1036, &Make<CBondCalDlg>},
     {1442, &Make<FQDlg>},
+    {1063, &Make<JiJinDlg>},
+    {1115, &Make<JJDTDlg>},
+    {1062, &Make<QiHuoDlg>},
+    {1114, &Make<ZQHGDlg>},
 };
 
 std::mutex g_extraMutex;

@@ -1,0 +1,86 @@
+#include "pages/fund/JiJinDlg.h"
+
+#include "controls/data_exchange.h"
+#include "pages/fund/fund_math.h"
+
+namespace calctool {
+namespace {
+
+constexpr int kType = 1224;
+constexpr int kPrice = 1227;
+constexpr int kQuantity = 1230;
+constexpr int kRate = 1228;
+constexpr int kAmount = 1229;
+constexpr int kFee = 1053;
+constexpr int kCompute = 1231;
+constexpr int kClear = 1214;
+
+const char* MessageOf(FundTradeError error) {
+  switch (error) {
+    case FundTradeError::Type: return "请选择交易类型!";
+    case FundTradeError::Price: return "请正确输入交易价格!";
+    case FundTradeError::Quantity: return "请正确输入交易数量!";
+    case FundTradeError::Rate: return "请正确输入交易费率!";
+    case FundTradeError::None: break;
+  }
+  return "";
+}
+
+}  // namespace
+
+bool JiJinDlg::OnInitDialog() {
+  UpdateData(false);
+  ComboSetSel(kType, 0);
+  return true;
+}
+
+void JiJinDlg::DoDataExchange(DataExchange& dx) {
+  dx.ComboIndex(kType, type_);
+  dx.Text(kPrice, price_);
+  dx.Text(kQuantity, quantity_);
+  dx.Text(kRate, rate_);
+  dx.Text(kAmount, amount_);
+  dx.Text(kFee, fee_);
+}
+
+std::span<const PageHandler> JiJinDlg::MessageMap() const {
+  static const PageHandler map[] = {
+      OnSelChange(kType, &JiJinDlg::OnSelchangeType),
+      OnCommand(kCompute, &JiJinDlg::OnBtnCalc),
+      OnCommand(kClear, &JiJinDlg::OnBtnClear),
+  };
+  return map;
+}
+
+void JiJinDlg::OnSelchangeType() {
+  // The form is not read: the other fields go back to the figures of the
+  // last computation. The choice itself is kept, or writing the members
+  // would undo it.
+  type_ = ComboGetSel(kType);
+  if (const auto rate = FundTradeFeeRate(type_)) rate_ = *rate;
+  UpdateData(false);
+}
+
+void JiJinDlg::OnBtnCalc() {
+  if (!UpdateData(true)) return;
+  const FundTrade trade = ComputeFundTrade(type_, price_, quantity_, rate_);
+  if (trade.error != FundTradeError::None) {
+    MessageBox(MessageOf(trade.error));
+    return;
+  }
+  amount_ = trade.amount;
+  fee_ = trade.fee;
+  UpdateData(false);
+}
+
+void JiJinDlg::OnBtnClear() {
+  type_ = 0;
+  price_ = 0;
+  quantity_ = 0;
+  rate_ = 0;
+  amount_ = 0;
+  fee_ = 0;
+  UpdateData(false);
+}
+
+}  // namespace calctool

@@ -1,0 +1,36 @@
+// The exchange bond repo page: interest income, fee and net income of one
+// reverse repurchase by product.
+#pragma once
+
+#include "controls/page.h"
+
+namespace calctool {
+
+class ZQHGDlg : public CPage {
+ public:
+  explicit ZQHGDlg(QWidget* parent) : CPage(1114, parent) {}
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(DataExchange& dx) override;
+  std::span<const PageHandler> MessageMap() const override;
+  int ComputeButtonId() const override { return 1202; }
+
+ private:
+  void OnSelchangeType();
+  void OnBtnCalc();
+  void OnBtnClear();
+
+  static constexpr int kDefaultAmount = 100000;
+
+  int product_ = 0;  // list index: 0-8 Shanghai, 9-17 Shenzhen
+  // Single precision: the form shows six significant digits.
+  float feeRate_ = 0;  // percent
+  int amount_ = kDefaultAmount;
+  float rate_ = 0;  // annual, percent
+  float income_ = 0;
+  float fee_ = 0;
+  float net_ = 0;
+};
+
+}  // namespace calctool
