@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "common/format.h"
 #include "common/number_text.h"
 
@@ -142,6 +144,17 @@ TEST(PeriodicInvestmentMath, RefusesTheFirstBadInputInOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Format("M %g Y %d R %g", c.monthly, c.years, c.rate));
     EXPECT_EQ(ComputePeriodicInvestment(c.monthly, c.years, c.rate).error, c.error);
+  }
+}
+
+TEST(FundResultText, TwoDecimalsWithoutTheSignOfAZero) {
+  const std::pair<double, const char*> cases[] = {
+      {181284.265625, "181284.27"}, {120000, "120000.00"}, {-0.004, "0.00"},
+      {-0.0, "0.00"},              {-0.005001, "-0.01"},  {-12.5, "-12.50"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(TwoDecimalText(value), text) << value;
+    EXPECT_TRUE(ParseDouble(TwoDecimalText(value))) << value;
   }
 }
 

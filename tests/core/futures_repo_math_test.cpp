@@ -4,6 +4,7 @@
 
 #include "common/format.h"
 #include "common/number_text.h"
+#include "pages/fund/fund_math.h"
 
 namespace calctool {
 namespace {
@@ -115,6 +116,8 @@ TEST(RepoMath, IncomeFeeAndNetByMarket) {
       {13, 50000, 3.65f, 0.01f, "35.00", "5.00", "30.00"},
       {2, 0, 3, 0, "0.00", "0.00", "0.00"},
       {11, 0, 3, 0.01f, "0.00", "0.00", "0.00"},
+      // A fee a little above the income: the net rounds to zero, unsigned.
+      {4, 100000, 0.5142f, 0.01f, "10.00", "10.00", "0.00"},
       // 182 days of amounts near the 32-bit limit: 3.9e11 yuan-days.
       {8, 2100000000, 3.6f, 0, "38220000.00", "0.00", "38220000.00"},
       // 39075400 to the nearest float, which is 4 apart there.
@@ -124,10 +127,18 @@ TEST(RepoMath, IncomeFeeAndNetByMarket) {
     SCOPED_TRACE(Format("product %d amount %d", c.product, c.amount));
     const RepoIncome r = ComputeRepoIncome(c.product, c.amount, c.rate, c.feeRate);
     ASSERT_EQ(r.error, RepoError::None);
-    EXPECT_EQ(Format("%.2lf", r.income), c.income);
-    EXPECT_EQ(Format("%.2lf", r.fee), c.fee);
-    EXPECT_EQ(Format("%.2lf", r.net), c.net);
+    EXPECT_EQ(TwoDecimalText(r.income), c.income);
+    EXPECT_EQ(TwoDecimalText(r.fee), c.fee);
+    EXPECT_EQ(TwoDecimalText(r.net), c.net);
   }
+}
+
+// Every figure must read back on the next computation: no "-0".
+TEST(RepoMath, NothingLentAtANegativeFeeRateIsAnUnsignedZeroFee) {
+  const RepoIncome r = ComputeRepoIncome(0, 0, 3, -0.01f);
+  ASSERT_EQ(r.error, RepoError::None);
+  EXPECT_EQ(FormatFloat(r.fee), "0");
+  EXPECT_EQ(FormatFloat(r.net), "0");
 }
 
 TEST(RepoMath, RefusesTheFirstBadInputInOrder) {

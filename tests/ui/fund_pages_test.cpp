@@ -238,6 +238,16 @@ TEST_F(RepoPageTest, IncomeFeeAndNetByMarket) {
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
+TEST_F(RepoPageTest, ANetThatRoundsToZeroReadsBack) {
+  // 9.998 earned less a fee of 10: the net shows unsigned, and the next
+  // computation reads it.
+  Script("select 1484 4\nset 1486 0.5142\nclick 1202\nexpect 1487 10.00\nexpect 1489 0.00\n"
+         "click 1202\nexpect 1489 0.00");
+  Script("select 1484 0\nset 1485 0\nset 1490 -0.01\nclick 1202\nexpect 1488 0.00\n"
+         "select 1484 9\nexpect 1488 0\nclick 1202");
+  EXPECT_TRUE(driver_->Messages().empty());
+}
+
 TEST_F(RepoPageTest, ChoosingAProductRewritesTheFormFromItsMembers) {
   Script("set 1486 3\nclick 1202\nexpect 1487 8.33");
   Script("set 1485 700000\nset 1486 4\nselect 1484 6\nexpect 1484 6 204028(上海28天)\n"

@@ -1,6 +1,5 @@
 #include "pages/fund/JJDTDlg.h"
 
-#include "common/format.h"
 #include "controls/data_exchange.h"
 #include "pages/fund/fund_math.h"
 
@@ -64,10 +63,10 @@ void JJDTDlg::OnBtnCalc() {
   gain_ = p.gain;
   return_ = p.returnPercent;
   // Two decimals, and the form is not written back over them.
-  SetText(kAssets, Format("%.2lf", static_cast<double>(assets_)));
-  SetText(kPrincipal, Format("%.2lf", static_cast<double>(principal_)));
-  SetText(kGain, Format("%.2lf", static_cast<double>(gain_)));
-  SetText(kReturn, Format("%.2lf", static_cast<double>(return_)));
+  SetText(kAssets, TwoDecimalText(assets_));
+  SetText(kPrincipal, TwoDecimalText(principal_));
+  SetText(kGain, TwoDecimalText(gain_));
+  SetText(kReturn, TwoDecimalText(return_));
 }
 
 void JJDTDlg::OnBtnClear() {

@@ -1,7 +1,7 @@
 #include "pages/fund/ZQHGDlg.h"
 
-#include "common/format.h"
 #include "controls/data_exchange.h"
+#include "pages/fund/fund_math.h"
 #include "pages/fund/futures_repo_math.h"
 
 namespace calctool {
@@ -76,9 +76,9 @@ void ZQHGDlg::OnBtnCalc() {
   fee_ = r.fee;
   net_ = r.net;
   // Two decimals, and the form is not written back over them.
-  SetText(kIncome, Format("%.2lf", static_cast<double>(income_)));
-  SetText(kFee, Format("%.2lf", static_cast<double>(fee_)));
-  SetText(kNet, Format("%.2lf", static_cast<double>(net_)));
+  SetText(kIncome, TwoDecimalText(income_));
+  SetText(kFee, TwoDecimalText(fee_));
+  SetText(kNet, TwoDecimalText(net_));
 }
 
 void ZQHGDlg::OnBtnClear() {

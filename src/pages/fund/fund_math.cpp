@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/format.h"
+
 namespace calctool {
 
 std::optional<double> FundTradeFeeRate(int type) {
@@ -87,6 +89,12 @@ PeriodicInvestment ComputePeriodicInvestment(float monthly, int years, float ann
   if (!std::isfinite(p.assets) || !std::isfinite(p.gain) || !std::isfinite(p.returnPercent))
     return {InvestmentError::Duration};
   return p;
+}
+
+std::string TwoDecimalText(double value) {
+  std::string text = Format("%.2lf", value);
+  if (text == "-0.00") text.erase(0, 1);
+  return text;
 }
 
 }  // namespace calctool

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace calctool {
 
@@ -48,5 +49,10 @@ float MonthlyRateOf(float annualPercent);
 // Figures beyond single precision are refused: on the monthly amount when the
 // principal overflows, else on the duration.
 PeriodicInvestment ComputePeriodicInvestment(float monthly, int years, float annualPercent);
+
+// A result as the fund and repo pages write it, "%.2lf". A negative value
+// that rounds to zero is written "0.00": the form reads no "-0.00" back, and
+// the next computation would stop on that result field.
+std::string TwoDecimalText(double value);
 
 }  // namespace calctool

@@ -56,6 +56,9 @@ RepoIncome ComputeRepoIncome(int product, int amount, float ratePercent, float f
   RepoIncome r;
   r.income = lent * ratePercent / (p->shanghai ? 36000.0f : 36500.0f);
   r.fee = static_cast<float>(amount) * feeRatePercent / 100.0f;
+  // Nothing lent at a negative fee rate is a fee of -0, which the form
+  // would write as "-0" and then fail to read back.
+  if (r.fee == 0) r.fee = 0;
   r.net = r.income - r.fee;
   // Figures beyond single precision would show as "inf".
   if (!std::isfinite(r.income)) return {RepoError::Rate};
