@@ -15,6 +15,8 @@
 #include "pages/bank/CGZDlg.h"
 #include "pages/bond_option/CBondCalDlg.h"
 #include "pages/stock/FQDlg.h"
+#include "pages/household/GouCheDlg.h"
+#include "pages/household/GouFangDlg.h"
 
 namespace calctool {
 namespace {
@@ -41,6 +43,8 @@ const PageEntry kPages[] = {
     {1005, &Make<CGZDlg>},
     {1036, &Make<CBondCalDlg>},
     {1442, &Make<FQDlg>},
+    {1079, &Make<GouCheDlg>},
+    {1081, &Make<GouFangDlg>},
 };
 
 std::mutex g_extraMutex;
