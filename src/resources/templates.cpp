@@ -12,6 +12,7 @@ extern const DialogTemplate kDialog1061;  // trade ledger
 extern const DialogTemplate kDialog1017;  // general calculator
 extern const DialogTemplate kDialog1002;  // personal loan
 extern const DialogTemplate kDialog1014;  // repayment schedule
+extern const DialogTemplate kDialog1084;  // early repayment
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -21,6 +22,7 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1017,
     &kDialog1002,
     &kDialog1014,
+    &kDialog1084,
 };
 
 std::mutex g_extraMutex;

@@ -9,6 +9,7 @@
 #include "pages/stock/T0Dlg.h"
 #include "pages/general/CHovCalDlg.h"
 #include "pages/bank/CDKDlg.h"
+#include "pages/bank/TQHKDlg.h"
 
 namespace calctool {
 namespace {
@@ -29,6 +30,7 @@ const PageEntry kPages[] = {
     {1061, &Make<T0Dlg>},
     {1017, &Make<CHovCalDlg>},
     {1002, &Make<CDKDlg>},
+    {1084, &Make<TQHKDlg>},
 };
 
 std::mutex g_extraMutex;
