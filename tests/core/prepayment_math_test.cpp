@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -51,6 +52,9 @@ TEST(PrepaymentMath, RepaysWholeOrPartWithBothTreatments) {
   };
   const Case cases[] = {
       {"mortgage, whole", Repay(kMortgage, kRepayWhole),
+       "2149.293 51583.036 35070.241 | 284904.641 0.000 179342.685 2012-01"},
+      // A month typed as 13 is January of the next year, also in the result.
+      {"mortgage, whole, repaid in month 13 of 2011", Repay(Loan(300000, 20, 6, 2010, 1, 2011, 13), 0),
        "2149.293 51583.036 35070.241 | 284904.641 0.000 179342.685 2012-01"},
       {"mortgage, part, shorter term (110 months)",
        Repay(kMortgage, kRepayPart, 100000, kShorterTerm),

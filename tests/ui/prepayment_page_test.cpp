@@ -101,6 +101,9 @@ TEST_F(PrepaymentPageTest, ZeroRateIsAnInterestFreeLoan) {
          "expect 1396 1250.000\nexpect 1397 30000.000\nexpect 1398 0.000\n"
          "expect 1399 101350.000\nexpect 1400 1249.259\nexpect 1401 0.000\n"
          "expect 1402 2023\nexpect 1403 3");
+  // Over 30 years nothing is saved either, though the sum of the rounded
+  // payments falls a hair below zero: it shows, and reads back, as 0.000.
+  Script("set 1390 30\nclick 1202\nexpect 1401 0.000\nclick 1202\nexpect 1401 0.000");
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
