@@ -54,7 +54,8 @@ TEST(PrepaymentMath, RepaysWholeOrPartWithBothTreatments) {
       {"mortgage, whole", Repay(kMortgage, kRepayWhole),
        "2149.293 51583.036 35070.241 | 284904.641 0.000 179342.685 2012-01"},
       // A month typed as 13 is January of the next year, also in the result.
-      {"mortgage, whole, repaid in month 13 of 2011", Repay(Loan(300000, 20, 6, 2010, 1, 2011, 13), 0),
+      {"mortgage, whole, repaid in month 13 of 2011",
+       Repay(Loan(300000, 20, 6, 2010, 1, 2011, 13), kRepayWhole),
        "2149.293 51583.036 35070.241 | 284904.641 0.000 179342.685 2012-01"},
       {"mortgage, part, shorter term (110 months)",
        Repay(kMortgage, kRepayPart, 100000, kShorterTerm),
@@ -66,12 +67,15 @@ TEST(PrepaymentMath, RepaysWholeOrPartWithBothTreatments) {
        "2149.293 51583.036 35070.241 | 102149.293 1374.836 65133.517 2030-02"},
       // Repaid in the month of the first payment: nothing paid yet, the
       // whole amount with one month's interest is due.
-      {"year at 1 %, whole before any payment", Repay(Loan(12000, 1, 12, 2020, 1, 2020, 1), 0),
+      {"year at 1 %, whole before any payment",
+       Repay(Loan(12000, 1, 12, 2020, 1, 2020, 1), kRepayWhole),
        "1066.185 0.000 0.000 | 12120.000 0.000 674.226 2020-01"},
       // The month after the last payment: nothing left, nothing saved.
-      {"year at 1 %, whole after the last payment", Repay(Loan(12000, 1, 12, 2020, 1, 2021, 1), 0),
+      {"year at 1 %, whole after the last payment",
+       Repay(Loan(12000, 1, 12, 2020, 1, 2021, 1), kRepayWhole),
        "1066.185 12794.226 794.226 | 0.000 0.000 0.000 2021-01"},
-      {"year at 1 %, whole across the year end", Repay(Loan(12000, 1, 12, 2020, 11, 2021, 2), 0),
+      {"year at 1 %, whole across the year end",
+       Repay(Loan(12000, 1, 12, 2020, 11, 2021, 2), kRepayWhole),
        "1066.185 3198.556 331.520 | 9224.293 0.000 371.376 2021-02"},
       {"year at 1 %, part, shorter term (5 months)",
        Repay(kYearAt12, kRepayPart, 3000, kShorterTerm),
@@ -138,21 +142,20 @@ TEST(PrepaymentMath, ChecksTheDatesInOrder) {
 TEST(PrepaymentMath, MonthsCarryIntoTheYear) {
   EXPECT_EQ(MonthsBeforeRepayment(kMortgage), 24);
   EXPECT_EQ(MonthsBeforeRepayment(Loan(1, 1, 1, 2010, 13, 2011, 1)), 0);
-  const YearMonth cases[][2] = {
-      {{2010, 1}, {2010, 1}},    // offset 0
-      {{2010, 12}, {2010, 12}},  // offset 11
-      {{2011, 1}, {2011, 1}},    // offset 12
-      {{2029, 12}, {2029, 12}},  // offset 239
+  struct Case {
+    int month;
+    int offset;
+    int year, monthAfter;
   };
-  const int offsets[] = {0, 11, 12, 239};
-  for (int n = 0; n < 4; ++n) {
-    const YearMonth got = MonthAfter(2010, 1, offsets[n]);
-    EXPECT_EQ(got.year, cases[n][1].year) << offsets[n];
-    EXPECT_EQ(got.month, cases[n][1].month) << offsets[n];
+  const Case cases[] = {
+      {1, 0, 2010, 1}, {1, 11, 2010, 12}, {1, 12, 2011, 1}, {1, 239, 2029, 12},
+      {3, 239, 2030, 2}, {14, 11, 2012, 1},  // "month 14" of 2010 is February 2011
+  };
+  for (const auto& c : cases) {
+    const YearMonth got = MonthAfter(2010, c.month, c.offset);
+    EXPECT_EQ(got.year, c.year) << c.month << " + " << c.offset;
+    EXPECT_EQ(got.month, c.monthAfter) << c.month << " + " << c.offset;
   }
-  const YearMonth carried = MonthAfter(2010, 14, 11);  // "month 14" is February 2011
-  EXPECT_EQ(carried.year, 2012);
-  EXPECT_EQ(carried.month, 1);
 }
 
 TEST(PrepaymentMath, PartCoveringTheDebtIsRefusedAfterTheScheduledFigures) {

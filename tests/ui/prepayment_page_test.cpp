@@ -13,7 +13,8 @@ constexpr const char* kMortgage =
     "set 1389 300000\nset 1390 20\nset 1404 2010\nset 1405 1\nset 1406 2012\nset 1391 1\n"
     "set 1017 6\n";
 // The figures of the months before the repayment, as every mode shows them.
-constexpr const char* kScheduled = "expect 1396 2149.293\nexpect 1397 51583.036\nexpect 1398 35070.241\n";
+constexpr const char* kScheduled =
+    "expect 1396 2149.293\nexpect 1397 51583.036\nexpect 1398 35070.241\n";
 constexpr const char* kResultsCleared =
     "expect 1396 0\nexpect 1397 0\nexpect 1398 0\nexpect 1399 0\nexpect 1400 0\n"
     "expect 1401 0\nexpect 1402 0\nexpect 1403 0\n";
