@@ -67,10 +67,11 @@ struct PrepayResult {
 };
 
 // The number of months a shortened term takes to repay `rest` at about the
-// old `payment`: the count of payments discounted from the repayment month
-// on (the first undiscounted) until their sum exceeds the rest. Never more
-// than `remainingMonths`, which a repayment of nothing negative cannot reach,
-// so the count ends even where the payments never catch up.
+// old `payment`: payments are counted, each discounted one month more than
+// the last (the first not at all), up to and including the one that takes
+// their sum past the rest. Never more than `remainingMonths`: a repayment
+// that is not negative stays below it, and the cap ends the count where the
+// payments never catch up (no payment, or a negative repayment).
 std::int64_t ShortenedTerm(double rest, double payment, double monthlyRate,
                            std::int64_t remainingMonths);
 
