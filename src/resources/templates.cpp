@@ -12,6 +12,8 @@ extern const DialogTemplate kDialog1061;  // trade ledger
 extern const DialogTemplate kDialog1017;  // general calculator
 extern const DialogTemplate kDialog1002;  // personal loan
 extern const DialogTemplate kDialog1014;  // repayment schedule
+extern const DialogTemplate kDialog1435;  // daily price limits
+extern const DialogTemplate kDialog1441;  // price cage
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -21,6 +23,8 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1017,
     &kDialog1002,
     &kDialog1014,
+    &kDialog1435,
+    &kDialog1441,
 };
 
 std::mutex g_extraMutex;

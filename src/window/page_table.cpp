@@ -9,6 +9,8 @@
 #include "pages/stock/T0Dlg.h"
 #include "pages/general/CHovCalDlg.h"
 #include "pages/bank/CDKDlg.h"
+#include "pages/stock/ZDTJS.h"
+#include "pages/stock/LZJGDlg.h"
 
 namespace calctool {
 namespace {
@@ -29,6 +31,8 @@ const PageEntry kPages[] = {
     {1061, &Make<T0Dlg>},
     {1017, &Make<CHovCalDlg>},
     {1002, &Make<CDKDlg>},
+    {1435, &Make<ZDTJS>},
+    {1441, &Make<LZJGDlg>},
 };
 
 std::mutex g_extraMutex;
