@@ -18,6 +18,8 @@ extern const DialogTemplate kDialog1003;  // savings deposit
 extern const DialogTemplate kDialog1005;  // savings treasury bond
 extern const DialogTemplate kDialog1036;  // bond calculator
 extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
+extern const DialogTemplate kDialog1435;  // daily price limits
+extern const DialogTemplate kDialog1441;  // price cage
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -33,6 +35,8 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1005,
     &kDialog1036,
     &kDialog1442,
+    &kDialog1435,
+    &kDialog1441,
 };
 
 std::mutex g_extraMutex;

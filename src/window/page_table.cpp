@@ -15,6 +15,8 @@
 #include "pages/bank/CGZDlg.h"
 #include "pages/bond_option/CBondCalDlg.h"
 #include "pages/stock/FQDlg.h"
+#include "pages/stock/ZDTJS.h"
+#include "pages/stock/LZJGDlg.h"
 
 namespace calctool {
 namespace {
@@ -41,6 +43,8 @@ const PageEntry kPages[] = {
     {1005, &Make<CGZDlg>},
     {1036, &Make<CBondCalDlg>},
     {1442, &Make<FQDlg>},
+    {1435, &Make<ZDTJS>},
+    {1441, &Make<LZJGDlg>},
 };
 
 std::mutex g_extraMutex;
