@@ -72,4 +72,9 @@ void RegisterExtraPage(int dialogId, PageFactory factory) {
   g_extra.push_back({dialogId, factory});
 }
 
+void UnregisterExtraPage(int dialogId) {
+  std::lock_guard lock(g_extraMutex);
+  std::erase_if(g_extra, [dialogId](const PageEntry& p) { return p.dialogId == dialogId; });
+}
+
 }  // namespace calctool
