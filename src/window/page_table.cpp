@@ -15,6 +15,9 @@
 #include "pages/bank/CGZDlg.h"
 #include "pages/bond_option/CBondCalDlg.h"
 #include "pages/stock/FQDlg.h"
+#include "pages/stock/ZDTJS.h"
+#include "pages/stock/LZJGDlg.h"
+#include "pages/bank/TQHKDlg.h"
 #include "pages/household/GouCheDlg.h"
 #include "pages/household/GouFangDlg.h"
 
@@ -43,6 +46,9 @@ const PageEntry kPages[] = {
     {1005, &Make<CGZDlg>},
     {1036, &Make<CBondCalDlg>},
     {1442, &Make<FQDlg>},
+    {1435, &Make<ZDTJS>},
+    {1441, &Make<LZJGDlg>},
+    {1084, &Make<TQHKDlg>},
     {1079, &Make<GouCheDlg>},
     {1081, &Make<GouFangDlg>},
 };
@@ -68,6 +74,11 @@ PageFactory FindPageFactory(int dialogId) {
 void RegisterExtraPage(int dialogId, PageFactory factory) {
   std::lock_guard lock(g_extraMutex);
   g_extra.push_back({dialogId, factory});
+}
+
+void UnregisterExtraPage(int dialogId) {
+  std::lock_guard lock(g_extraMutex);
+  std::erase_if(g_extra, [dialogId](const PageEntry& p) { return p.dialogId == dialogId; });
 }
 
 }  // namespace calctool
