@@ -32,8 +32,16 @@ TEST_F(KeysTest, UpAndDownMoveTheFocusAndAreUsedUp) {
 
 TEST_F(KeysTest, UpInTheTreeActsOnThePage) {
   Script("focus 101");
-  g_pMainDlg.load()->Tree()->setFocus();
+  QTreeWidget* tree = g_pMainDlg.load()->Tree();
+  tree->setFocus();
+  QTreeWidgetItem* selected = tree->currentItem();
   Script("key Up\nexpect focus 103");  // from outside the page: the last field
+  EXPECT_EQ(tree->currentItem(), selected);
+}
+
+TEST_F(KeysTest, TabAndBacktabWrapWithinThePage) {
+  Script("focus 103\nkey Tab\nexpect focus 100\nkey Backtab\nexpect focus 103\n"
+         "focus 102\nkey Tab\nexpect focus 1");
 }
 
 TEST_F(KeysTest, EscapeInAFieldClosesTheWindow) {
