@@ -1,5 +1,6 @@
 #include "window/page_table.h"
 
+#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -39,10 +40,10 @@ std::vector<PageEntry> g_extra;
 PageFactory FindPageFactory(int dialogId) {
   if (dialogId == 0) return nullptr;
   {
-    // Test pages stand in for a page of the table.
+    // Test pages stand in for a page of the table; the latest one counts.
     std::lock_guard lock(g_extraMutex);
-    for (const PageEntry& p : g_extra)
-      if (p.dialogId == dialogId) return p.factory;
+    for (auto p = g_extra.rbegin(); p != g_extra.rend(); ++p)
+      if (p->dialogId == dialogId) return p->factory;
   }
   for (const PageEntry& p : kPages)
     if (p.dialogId == dialogId && p.factory) return p.factory;
@@ -52,6 +53,15 @@ PageFactory FindPageFactory(int dialogId) {
 void RegisterExtraPage(int dialogId, PageFactory factory) {
   std::lock_guard lock(g_extraMutex);
   g_extra.push_back({dialogId, factory});
+}
+
+void UnregisterExtraPage(int dialogId) {
+  std::lock_guard lock(g_extraMutex);
+  for (auto p = g_extra.rbegin(); p != g_extra.rend(); ++p)
+    if (p->dialogId == dialogId) {
+      g_extra.erase(std::next(p).base());
+      return;
+    }
 }
 
 }  // namespace calctool

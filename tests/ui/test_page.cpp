@@ -40,12 +40,18 @@ void TestPage::OnOK() {
   if (UpdateData(true)) SetText(103, std::to_string(a + b));
 }
 
-void RegisterTestPage() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterExtraTemplate(&kTemplate);
-  RegisterExtraPage(1443, [](QWidget* parent) -> CPage* { return new TestPage(parent); });
+ScopedTestPage::ScopedTestPage() {
+  static const bool templateRegistered = (RegisterExtraTemplate(&kTemplate), true);
+  (void)templateRegistered;
+  RegisterExtraPage(kTestTreeDialogId, [](QWidget* parent) -> CPage* { return new TestPage(parent); });
 }
+
+ScopedTestPage::~ScopedTestPage() { UnregisterExtraPage(kTestTreeDialogId); }
+
+ScopedAbsentPage::ScopedAbsentPage(int dialogId) : dialogId_(dialogId) {
+  RegisterExtraPage(dialogId, nullptr);
+}
+
+ScopedAbsentPage::~ScopedAbsentPage() { UnregisterExtraPage(dialogId_); }
 
 }  // namespace calctool::testing

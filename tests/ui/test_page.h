@@ -8,6 +8,7 @@ namespace calctool::testing {
 
 inline constexpr int kTestPageId = 9001;
 inline constexpr int kTestTreeIndex = 44;  // shown in place of "增长率计算"
+inline constexpr int kTestTreeDialogId = 1443;
 inline constexpr const char* kTestTreeLabel = "增长率计算";
 
 class TestPage : public CPage {
@@ -31,8 +32,26 @@ class TestPage : public CPage {
   void OnChangeA() { ++changes; }
 };
 
-// Registers the page and its template once; the window then shows it for
-// the tree item kTestTreeIndex.
-void RegisterTestPage();
+// While it lives, the window shows the test page for the tree item
+// kTestTreeIndex in place of that item's own page.
+class ScopedTestPage {
+ public:
+  ScopedTestPage();
+  ~ScopedTestPage();
+  ScopedTestPage(const ScopedTestPage&) = delete;
+  ScopedTestPage& operator=(const ScopedTestPage&) = delete;
+};
+
+// While it lives, the item of dialogId has no page (as a page not built yet).
+class ScopedAbsentPage {
+ public:
+  explicit ScopedAbsentPage(int dialogId);
+  ~ScopedAbsentPage();
+  ScopedAbsentPage(const ScopedAbsentPage&) = delete;
+  ScopedAbsentPage& operator=(const ScopedAbsentPage&) = delete;
+
+ private:
+  int dialogId_;
+};
 
 }  // namespace calctool::testing

@@ -17,7 +17,6 @@ namespace calctool::testing {
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterTestPage();
     driver_ = std::make_unique<ScriptDriver>(out_);
     ASSERT_TRUE(driver_->Run("open")) << out_.str();
   }
@@ -25,7 +24,10 @@ class WindowTest : public ::testing::Test {
     if (CMainDlg* w = g_pMainDlg.load()) w->OnCancel();
     driver_->Run("print page");  // lets the closed window go
     driver_.reset();
+    testPage_.reset();
   }
+  // Shows the test page for its tree item until the test ends.
+  void UseTestPage() { testPage_ = std::make_unique<ScopedTestPage>(); }
   // Runs script lines; fails the test with the driver's output when one fails.
   void Script(const std::string& text) {
     EXPECT_TRUE(driver_->RunScript(text)) << out_.str();
@@ -35,6 +37,7 @@ class WindowTest : public ::testing::Test {
 
   std::ostringstream out_;
   std::unique_ptr<ScriptDriver> driver_;
+  std::unique_ptr<ScopedTestPage> testPage_;
 };
 
 }  // namespace calctool::testing

@@ -38,12 +38,14 @@ TEST_F(WindowTest, GroupClickTogglesWithoutChangingTitleOrPage) {
 }
 
 TEST_F(WindowTest, ItemWithoutPageSetsOnlyTheTitle) {
+  ScopedAbsentPage absent(1441);
   const std::string page = Q("page");
   Script("tree 笼子价格\nexpect title 笼子价格");
   EXPECT_EQ(Q("page"), page);
 }
 
 TEST_F(WindowTest, PageIsCreatedOnceCentredAndKeepsItsContents) {
+  UseTestPage();
   Script("tree 增长率计算\nexpect title 增长率计算\nexpect page 9001\nset 100 12");
   CMainDlg* w = g_pMainDlg.load();
   CPage* page = w->CurrentPage();
@@ -56,6 +58,7 @@ TEST_F(WindowTest, PageIsCreatedOnceCentredAndKeepsItsContents) {
 }
 
 TEST_F(WindowTest, EscapeClosesAndTheNextOpenIsFresh) {
+  UseTestPage();
   Script("tree 增长率计算\nset 100 5\nkey Escape\nprint page");
   EXPECT_EQ(g_pMainDlg.load(), nullptr);
   Script("open\nexpect title 综合计算\ntree 增长率计算\nexpect 100");
