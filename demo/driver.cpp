@@ -152,6 +152,7 @@ ScriptDriver::ScriptDriver(std::ostream& out) : out_(out) {
   SetMessageHandler([this](const MessageRequest& r) {
     const std::string line = r.caption + " | " + r.text;
     messages_.push_back(line);
+    messageIcons_.push_back(r.icon);
     out_ << "message: " << line << "\n";
     out_.flush();
     return static_cast<int>(kIdOk);

@@ -54,6 +54,7 @@ TEST_F(KeysTest, AFieldThatFailsStopsTheReadAndKeepsLaterMembers) {
   Page()->b = 7;
   Script("set 100 1\nset 101 abc\nset 102 5\nclick 1\nexpect focus 101\nexpect 103");
   EXPECT_EQ(driver_->Messages().back(), "提示信息 | 请输入一个数字。");
+  EXPECT_EQ(driver_->MessageIcons().back(), MsgIcon::Information);
   EXPECT_EQ(Page()->a, 1);
   EXPECT_EQ(Page()->b, 7);
   EXPECT_EQ(Page()->n, 0);
