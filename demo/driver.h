@@ -54,6 +54,8 @@ class ScriptDriver {
   CPage* TopPage() const;
 
  private:
+  friend class ScriptCommands;  // the command table (driver_commands.cpp)
+
   bool Execute(std::string_view line, int lineNo);
   bool Fail(int lineNo, const std::string& what);
   bool Error(int lineNo, const std::string& what);
