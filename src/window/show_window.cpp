@@ -9,6 +9,9 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "window/main_dlg.h"
 
 namespace calctool {
@@ -25,11 +28,18 @@ QPointer<QApplication> g_ownApp;  // the window thread's application, when we ma
 // thread is therefore parked first: it stops for good, blocked, touching
 // nothing, until the process is gone. No teardown is needed: the module is
 // never unloaded before the process ends.
+//
+// "First" is the hard part. A process ending through exit() runs the exiting
+// thread's thread-local destructors before any other exit handler, so the
+// thread that opens the calculator carries a guard that parks the window
+// thread when the main thread ends. For a host that opens it from another
+// thread, an exit handler registered once the window is up runs before the
+// statics Qt had made by then.
 std::mutex g_parkMutex;
 std::condition_variable g_parkSignal;
 bool g_parkWanted = false;
 bool g_parked = false;
-constexpr auto kParkWait = std::chrono::seconds(2);
+constexpr auto kParkWait = std::chrono::seconds(5);
 constexpr int kMaxExitRegistrations = 16;
 int g_exitRegistrations = 0;
 
@@ -65,6 +75,14 @@ void ParkWindowThread() {
 }
 
 extern "C" void ParkWindowThreadAtExit() { ParkWindowThread(); }
+
+// Lives in each thread that opened the calculator; only the main thread's
+// end (the process ending) parks the window thread.
+struct MainThreadExitGuard {
+  ~MainThreadExitGuard() {
+    if (static_cast<pid_t>(syscall(SYS_gettid)) == getpid()) ParkWindowThread();
+  }
+};
 
 // Exit handlers run newest first: registered after the window has brought up
 // Qt's own statics, the park runs before they are destroyed.
@@ -142,7 +160,9 @@ struct WindowThreadStopper {
 }  // namespace
 
 int ShowCalculator() {
-  std::lock_guard lock(g_mutex);
+  static thread_local MainThreadExitGuard exitGuard;
+  (void)exitGuard;
+  std::unique_lock lock(g_mutex);
   const bool alreadyWanted = g_wanted;
   QCoreApplication* running = QCoreApplication::instance();
   if (!running && !g_threadStarted) {
