@@ -92,9 +92,7 @@ bool ScriptCommands::Execute(ScriptDriver& d, std::string_view raw, int lineNo) 
       {"check", Needs::UsableControl, &ListRow},
       {"rowclick", Needs::UsableControl, &ListRow},
   };
-  // An unknown command is only named once the checks a control command
-  // makes have passed.
-  static constexpr Command kUnknown = {"", Needs::UsableControl, &Unknown};
+  static constexpr Command kUnknown = {"", Needs::Nothing, &Unknown};
 
   std::string_view rest = script::Trim(raw);
   if (rest.empty() || rest.front() == '#') return true;

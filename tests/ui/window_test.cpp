@@ -149,3 +149,17 @@ TEST_F(WindowTest, GarbageScalingKeepsTheTitleWithinTheWindow) {
 
 }  // namespace
 }  // namespace calctool::testing
+
+namespace calctool::testing {
+namespace {
+
+TEST_F(WindowTest, ScriptErrorsNameTheLineAndWhatIsUnknown) {
+  EXPECT_FALSE(driver_->RunScript("# a comment\nfrobnicate 100\nset 424242 1"));
+  EXPECT_NE(out_.str().find("ERROR line 2: unknown command frobnicate\n"), std::string::npos)
+      << out_.str();
+  EXPECT_NE(out_.str().find("ERROR line 3: unknown control id 424242\n"), std::string::npos)
+      << out_.str();
+}
+
+}  // namespace
+}  // namespace calctool::testing
