@@ -30,12 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto unit = Take<uint8_t>(data, size);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-  // The first bytes up to a 0 are A's value, the rest the expression.
+  // Leading runs ended by a 0 are the values of A, B, ... in turn (values
+  // may name other variables), the rest the expression.
   VariableValues values{"1", "-2", "", "3.5", "0", "1e3", "3.141592653589793", "2.718281828459045"};
   std::string_view expression = text;
-  if (const size_t zero = text.find('\0'); zero != std::string_view::npos) {
-    values[0] = std::string(text.substr(0, zero));
-    expression = text.substr(zero + 1);
+  for (std::string& value : values) {
+    const size_t zero = expression.find('\0');
+    if (zero == std::string_view::npos) break;
+    value = std::string(expression.substr(0, zero));
+    expression = expression.substr(zero + 1);
   }
   EvaluateExpression(expression, values);
   const TextWithCaret inserted = InsertVariableLetter(expression, start, end, 'C');

@@ -57,6 +57,8 @@ std::string FormatFloat(float value) {
 
 std::string FormatInt(int value) { return std::to_string(value); }
 
+std::string FormatUnsigned(unsigned value) { return std::to_string(value); }
+
 std::optional<double> ParseDouble(std::string_view text) {
   const std::string_view t = Trim(text);
   if (!IsDecimalNumber(t)) return std::nullopt;
@@ -85,6 +87,22 @@ std::optional<int> ParseInt(std::string_view text) {
   const long long value = std::strtoll(copy.c_str(), nullptr, 10);
   if (errno == ERANGE || value < INT_MIN || value > INT_MAX) return std::nullopt;
   return static_cast<int>(value);
+}
+
+std::optional<unsigned> ParseUnsigned(std::string_view text) {
+  const std::string_view t = Trim(text);
+  size_t i = 0;
+  const bool negative = i < t.size() && t[i] == '-';
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  if (i == t.size()) return std::nullopt;
+  unsigned long long magnitude = 0;
+  for (size_t k = i; k < t.size(); ++k) {
+    if (!IsDigit(t[k])) return std::nullopt;
+    magnitude = magnitude * 10 + static_cast<unsigned>(t[k] - '0');
+    if (magnitude > UINT_MAX) return std::nullopt;
+  }
+  const unsigned value = static_cast<unsigned>(magnitude);
+  return negative ? 0u - value : value;
 }
 
 }  // namespace calctool

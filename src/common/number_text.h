@@ -8,7 +8,9 @@
 // or tabs and nothing else. A value that reads as zero is accepted only when
 // the number text starts with the digit 0: "0" and "0.00" read, "", ".0" and
 // "-0" do not. Integers take an optionally signed run of digits in 32-bit
-// range. A non-finite value never reads.
+// range; unsigned integers take it up to 4294967295, a minus sign wrapping
+// the value round as the C library's unsigned conversion does ("-1" reads as
+// 4294967295). A non-finite value never reads.
 #pragma once
 
 #include <optional>
@@ -20,9 +22,11 @@ namespace calctool {
 std::string FormatDouble(double value);
 std::string FormatFloat(float value);
 std::string FormatInt(int value);
+std::string FormatUnsigned(unsigned value);
 
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
+std::optional<unsigned> ParseUnsigned(std::string_view text);
 
 }  // namespace calctool

@@ -40,6 +40,13 @@ void DataExchange::Text(int id, int& value) {
   else Fail(id, kMsgEnterInteger);
 }
 
+void DataExchange::Text(int id, unsigned& value) {
+  if (Skip()) return;
+  if (!saving_) return Write(id, FormatUnsigned(value));
+  if (auto v = ParseUnsigned(page_.GetText(id))) value = *v;
+  else Fail(id, kMsgEnterInteger);
+}
+
 namespace {
 // Characters, not bytes: the limit counts what the user sees.
 int CharCount(const std::string& utf8) {

@@ -32,6 +32,7 @@ class DataExchange {
   void Text(int id, double& value);
   void Text(int id, float& value);
   void Text(int id, int& value);
+  void Text(int id, unsigned& value);
   // maxChars > 0 limits the field and fails a longer text on reading.
   void Text(int id, std::string& value, int maxChars = 0);
   // The index of the checked radio of the group starting at firstId; -1 for none.

@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVector>
 
@@ -43,6 +45,24 @@ class ListWatcher : public QObject {
   QTreeWidget* list_;
 };
 
+// Draws the grid lines over the style's own cell painting. (A style sheet
+// border would replace that painting, and selected rows lost their
+// highlight while keeping the highlighted text colour.)
+class GridLineDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    const QRect r = option.rect;
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::Midlight));
+    painter->drawLine(r.topRight(), r.bottomRight());
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    painter->restore();
+  }
+};
+
 }  // namespace
 
 QTreeWidget* MakeListView(QWidget* parent, bool checkBoxes, bool gridLines) {
@@ -56,11 +76,7 @@ QTreeWidget* MakeListView(QWidget* parent, bool checkBoxes, bool gridLines) {
   list->header()->setStretchLastSection(false);
   list->header()->setSectionsMovable(false);
   list->setProperty("ct_checkBoxes", checkBoxes);
-  if (gridLines) {
-    list->setStyleSheet(QStringLiteral(
-        "QTreeView::item { border-right: 1px solid palette(midlight);"
-        " border-bottom: 1px solid palette(midlight); }"));
-  }
+  if (gridLines) list->setItemDelegate(new GridLineDelegate(list));
   list->viewport()->installEventFilter(new ListWatcher(list));
   return list;
 }

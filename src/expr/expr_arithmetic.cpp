@@ -46,7 +46,7 @@ StepResult Bool(double x) { return Ok(NearZero(x) ? 0.0 : 1.0); }
 StepResult Sgn(double x) { return Ok(x > 0 ? 1.0 : 0.0); }
 
 struct Function {
-  std::string_view name;
+  const char* name;
   StepResult (*apply)(double);
 };
 
@@ -92,16 +92,17 @@ double RoundHalfDown(double x) {
   return x - (t - 1) > t - x ? t : t - 1;
 }
 
-std::string_view FindFunctionName(std::string_view identifier) {
+const char* FindFunctionName(std::string_view identifier) {
   for (const auto& function : kFunctions) {
     if (function.name == identifier) return function.name;
   }
-  return {};
+  return nullptr;
 }
 
-StepResult ApplyFunction(std::string_view name, double x) {
+StepResult ApplyFunction(const char* name, double x) {
+  if (name == nullptr) return kFailed;
   for (const auto& function : kFunctions) {
-    if (function.name == name) return function.apply(x);
+    if (std::string_view(function.name) == name) return function.apply(x);
   }
   return kFailed;
 }

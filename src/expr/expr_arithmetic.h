@@ -26,10 +26,10 @@ StepResult Modulo(double a, double b);
 // Nearest integer, halves going to the lower one (2.5 -> 2, -2.5 -> -3).
 double RoundHalfDown(double x);
 
-// The function name the identifier spells in full, as a view of static text,
-// or an empty view. Only upper-case names match.
-std::string_view FindFunctionName(std::string_view identifier);
-// Applies the named function (a name FindFunctionName returned).
-StepResult ApplyFunction(std::string_view name, double x);
+// The function name the identifier spells in full, as static text, or null.
+// Only upper-case names match.
+const char* FindFunctionName(std::string_view identifier);
+// Applies the named function; an unknown or null name fails.
+StepResult ApplyFunction(const char* name, double x);
 
 }  // namespace calctool::expr

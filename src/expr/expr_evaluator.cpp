@@ -1,9 +1,10 @@
 #include "expr/expr_evaluator.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "expr/expr_arithmetic.h"
+#include "expr/expr_number.h"
 #include "expr/expr_tables.h"
 
 namespace calctool {
@@ -18,46 +19,32 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// ASCII letters to upper case, eight bytes at a time: in each byte below
+// 0x80 the high bit of (byte + 0x80 - 'a') says byte >= 'a' and that of
+// (byte + 0x80 - 'z' - 1) says byte > 'z'; a lower-case letter loses 0x20.
+void UpperCaseInPlace(std::string& text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x80 * kOnes;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    const std::uint64_t low7 = word & ~kHighBits;
+    const std::uint64_t atLeastA = low7 + (0x80 - 'a') * kOnes;
+    const std::uint64_t aboveZ = low7 + (0x80 - 'z' - 1) * kOnes;
+    const std::uint64_t lower = atLeastA & ~aboveZ & ~word & kHighBits;
+    word ^= lower >> 2;
+    std::memcpy(text.data() + i, &word, sizeof word);
+  }
+  for (; i < text.size(); ++i) text[i] = ToUpper(text[i]);
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (ToUpper(a[i]) != ToUpper(b[i])) return false;
   }
   return true;
-}
-
-// The value of a number text whose magnitude lies outside the doubles:
-// infinity when it is too large, 0 when too small, as the C library's
-// conversion gives.
-double OutOfRangeValue(std::string_view number) {
-  int magnitude = 0;  // decimal exponent of the first significant digit
-  bool seenPoint = false;
-  bool found = false;
-  std::size_t i = 0;
-  for (; i < number.size() && number[i] != 'E'; ++i) {
-    const char c = number[i];
-    if (c == '.') {
-      seenPoint = true;
-    } else if (!seenPoint) {
-      if (found) {
-        ++magnitude;
-      } else if (c != '0') {
-        found = true;
-      }
-    } else if (!found) {
-      --magnitude;
-      if (c != '0') found = true;
-    }
-  }
-  if (i < number.size()) {  // the exponent: a sign and at most four digits
-    int exponent = 0;
-    const bool negative = i + 1 < number.size() && number[i + 1] == '-';
-    for (std::size_t j = i + 1; j < number.size(); ++j) {
-      if (IsDigit(number[j])) exponent = exponent * 10 + (number[j] - '0');
-    }
-    magnitude += negative ? -exponent : exponent;
-  }
-  return magnitude > 0 ? HUGE_VAL : 0.0;
 }
 
 }  // namespace
@@ -80,38 +67,14 @@ void CExprEvaluator::Evaluate() {
   }
   // Once for the whole text, so that names, MOD and the exponent letter read
   // in either case.
-  for (char& c : expression_) c = ToUpper(c);
+  UpperCaseInPlace(expression_);
 
   value_ = 0.0;
-  name_ = {};
-  Push(0);
+  name_ = nullptr;
+  top_ = 0;
+  stack_[0] = {0, value_, name_};
   lookahead_ = NextToken();
-  bool accepted = false;
-  bool stopped = false;
-  while (syntaxError_ == 0 && !accepted && !stopped) {
-    const ParseAction action = kActionTable[stack_[top_].state][lookahead_];
-    switch (action.kind) {
-      case ActionKind::kShift:
-        currentTokenKind_ = action.arg;
-        Push(action.arg);
-        if (syntaxError_ == 0) lookahead_ = NextToken();
-        break;
-      case ActionKind::kReduce:
-        Reduce(action.arg);
-        break;
-      case ActionKind::kSyntaxError:
-        syntaxError_ = action.arg;
-        scanPos_ = static_cast<std::uint16_t>(scanPos_ - tokenLength_);
-        break;
-      case ActionKind::kAccept:
-        accepted = true;
-        break;
-      case ActionKind::kBang:
-        mathError_ = 1;
-        stopped = true;
-        break;
-    }
-  }
+  Parse();
   if (mathError_ == 0 && syntaxError_ == 0) {
     failed_ = 0;
     result_ = stack_[top_].value;
@@ -121,46 +84,8 @@ void CExprEvaluator::Evaluate() {
   }
 }
 
-void CExprEvaluator::Push(std::uint8_t state) {
-  if (top_ + 1 >= kStackSize) {
-    syntaxError_ = kSyntaxStackFull;
-    return;
-  }
-  stack_[++top_] = {state, value_, name_};
-}
-
-void CExprEvaluator::Reduce(int ruleNumber) {
-  const ParseRule& rule = kRuleTable[ruleNumber];
-  const StackEntry* popped = &stack_[top_ - rule.pops + 1];  // popped[0] is the deepest
-  StepResult step{popped[0].value, true};
-  switch (ruleNumber) {
-    case 1: step.value = popped[0].value + popped[2].value; break;
-    case 2: step.value = popped[0].value - popped[2].value; break;
-    case 4: step.value = popped[0].value * popped[2].value; break;
-    case 5: step = Divide(popped[0].value, popped[2].value); break;
-    case 7: step = Power(popped[0].value, popped[2].value); break;
-    case 100: step = Modulo(popped[0].value, popped[2].value); break;
-    case 9: step.value = -popped[1].value; break;
-    case 14: step.value = popped[1].value; break;
-    case 16: step = ApplyFunction(popped[0].name, popped[2].value); break;
-    default: break;  // a single operand passes through
-  }
-  // Not a number (infinity minus infinity, say) is never a result.
-  if (!step.ok || std::isnan(step.value)) mathError_ = 1;
-  value_ = step.value;
-  name_ = popped[0].name;
-  top_ -= rule.pops;
-
-  const std::uint8_t next = kGotoTable[rule.lhs][stack_[top_].state];
-  if (next == kNoGoto) {  // the tables leave no such path; end as a syntax error
-    syntaxError_ = 3;
-    return;
-  }
-  currentTokenKind_ = next;
-  Push(next);
-}
-
-int CExprEvaluator::NextToken() {
+// Inline: it runs once per token, from the parse loop.
+inline int CExprEvaluator::NextToken() {
   const std::size_t size = expression_.size();
   std::size_t pos = scanPos_;
   while (pos < size && expression_[pos] == ' ') ++pos;  // a tab is not a blank
@@ -188,18 +113,118 @@ int CExprEvaluator::NextToken() {
   return code;
 }
 
+// The shift-reduce loop. It works on locals - the stack top, the
+// lookahead, the registers and the states of the two top entries - and
+// stores them back when it ends: the next action needs the top state, the
+// goto after a single pop the state below it, and keeping them in the
+// object would put a memory round trip into every step.
+void CExprEvaluator::Parse() {
+  int top = top_;
+  int lookahead = lookahead_;
+  double value = value_;
+  const char* name = name_;
+  std::uint8_t kind = currentTokenKind_;
+  std::uint8_t state = stack_[top].state;
+  std::uint8_t below = top > 0 ? stack_[top - 1].state : 0;
+  for (;;) {
+    const ParseAction action = kActionTable[state][lookahead];
+    const std::uint8_t unitNext = kUnitGotoTable[state][below];
+    if (action.kind == ActionKind::kReduce) {
+      // Pop the rule's entries, leave the result in the registers, push the
+      // goto state with it.
+      const StackEntry* popped = &stack_[top - action.pops + 1];  // popped[0] is the deepest
+      std::uint8_t exposed = below;  // the state on top once they are popped
+      std::uint8_t next = unitNext;
+      if (action.pops == 1) {  // a single operand passes through
+        value = popped->value;
+        name = popped->name;
+      } else {
+        const StepResult step = ApplyRule(action.arg, popped);
+        // Not a number (infinity minus infinity, say) is never a result.
+        if (!step.ok || std::isnan(step.value)) mathError_ = 1;
+        value = step.value;
+        name = popped->name;
+        exposed = stack_[top - action.pops].state;
+        next = kGotoTable[action.lhs][exposed];
+      }
+      top -= action.pops;
+      if (next == kNoGoto) {  // the tables leave no such path; end as a syntax error
+        syntaxError_ = 3;
+        break;
+      }
+      kind = next;
+      if (top + 1 >= kStackSize) {
+        syntaxError_ = kSyntaxStackFull;
+        break;
+      }
+      stack_[++top] = {next, value, name};
+      below = exposed;
+      state = next;
+    } else if (action.kind == ActionKind::kShift) {
+      kind = action.arg;
+      if (top + 1 >= kStackSize) {  // a full stack takes no more entries
+        syntaxError_ = kSyntaxStackFull;
+        break;
+      }
+      stack_[++top] = {action.arg, value, name};
+      below = state;
+      state = action.arg;
+      // The scanner writes the registers of the object.
+      value_ = value;
+      name_ = name;
+      lookahead = NextToken();
+      value = value_;
+      name = name_;
+    } else if (action.kind == ActionKind::kSyntaxError) {
+      syntaxError_ = action.arg;
+      scanPos_ = static_cast<std::uint16_t>(scanPos_ - tokenLength_);
+      break;
+    } else if (action.kind == ActionKind::kBang) {
+      mathError_ = 1;
+      break;
+    } else {  // accepted
+      break;
+    }
+  }
+  top_ = top;
+  lookahead_ = lookahead;
+  value_ = value;
+  name_ = name;
+  currentTokenKind_ = kind;
+}
+
+// The numeric work of the rules that combine entries.
+StepResult CExprEvaluator::ApplyRule(int ruleNumber, const StackEntry* popped) {
+  switch (ruleNumber) {
+    case 1: return {popped[0].value + popped[2].value, true};
+    case 2: return {popped[0].value - popped[2].value, true};
+    case 4: return {popped[0].value * popped[2].value, true};
+    case 5: return Divide(popped[0].value, popped[2].value);
+    case 7: return Power(popped[0].value, popped[2].value);
+    case 100: return Modulo(popped[0].value, popped[2].value);
+    case 9: return {-popped[1].value, true};
+    case 14: return {popped[1].value, true};
+    case 16: return ApplyFunction(popped[0].name, popped[2].value);
+    default: return {popped[0].value, true};
+  }
+}
+
 // Digits with at most one point, then an optional E, sign and at most four
 // exponent digits (a fifth digit starts the next token). The value is the
 // longest prefix that reads as a number: "2E" reads as 2.
 int CExprEvaluator::ScanNumber(std::size_t start) {
   const std::string_view text = expression_;
-  std::size_t pos = start;
-  bool point = false;
-  while (pos < text.size() && (IsDigit(text[pos]) || (text[pos] == '.' && !point))) {
-    if (text[pos] == '.') point = true;
-    ++pos;
+  const auto skipDigits = [&text](std::size_t pos) {
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    return pos;
+  };
+  std::size_t pos = skipDigits(start);
+  bool hasDigit = pos > start;
+  if (pos < text.size() && text[pos] == '.') {
+    const std::size_t fraction = pos + 1;
+    pos = skipDigits(fraction);
+    hasDigit = hasDigit || pos > fraction;
   }
-  const bool hasDigit = pos - start > (point ? 1u : 0u);
   if (pos < text.size() && text[pos] == 'E') {
     ++pos;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
@@ -212,13 +237,7 @@ int CExprEvaluator::ScanNumber(std::size_t start) {
   scanPos_ = static_cast<std::uint16_t>(pos);
   if (!hasDigit) return kTokenInvalid;  // a lone point is not a number
 
-  const std::string_view number = text.substr(start, pos - start);
-  double value = 0.0;
-  // Correctly rounded, as the C library's conversion, but without its
-  // locale: the point is always ".".
-  const auto converted = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (converted.ec == std::errc::result_out_of_range) value = OutOfRangeValue(number);
-  value_ = value;
+  value_ = ReadDecimal(text.substr(start, pos - start));
   return kTokenNumber;
 }
 
@@ -232,7 +251,7 @@ int CExprEvaluator::ScanIdentifier(std::size_t start) {
   scanPos_ = static_cast<std::uint16_t>(pos);
 
   const std::string_view identifier = text.substr(start, pos - start);
-  if (const std::string_view function = FindFunctionName(identifier); !function.empty()) {
+  if (const char* function = FindFunctionName(identifier)) {
     name_ = function;
     return kTokenFunction;
   }

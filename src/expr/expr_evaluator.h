@@ -12,7 +12,8 @@
 //
 // An evaluator is built for one evaluation and kept on the caller's stack.
 // Nothing is allocated while evaluating: the parse stack is a fixed array
-// and the names it carries point at the static function table.
+// and the names it carries are plain pointers into the static function
+// table, so an entry moves as three words.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,10 @@
 #include <vector>
 
 namespace calctool {
+
+namespace expr {
+struct StepResult;
+}
 
 class CExprEvaluator {
  public:
@@ -43,7 +48,7 @@ class CExprEvaluator {
   struct StackEntry {
     std::uint8_t state;
     double value;
-    std::string_view name;
+    const char* name;
   };
   struct Variable {
     double value;
@@ -54,13 +59,13 @@ class CExprEvaluator {
   int ScanNumber(std::size_t start);
   int ScanIdentifier(std::size_t start);
   const Variable* FindVariable(std::string_view name) const;
-  void Push(std::uint8_t state);
-  void Reduce(int ruleNumber);
+  void Parse();
+  static expr::StepResult ApplyRule(int ruleNumber, const StackEntry* popped);
 
   std::string expression_;  // upper-cased in place before the scan
   std::uint8_t currentTokenKind_ = 0;
   double value_ = 0.0;     // the last number token or reduction result
-  std::string_view name_;  // the last function name
+  const char* name_ = nullptr;  // the last function name, static text
   int mathError_ = 0;
   StackEntry stack_[kStackSize];  // only entries up to top_ are live
   int top_ = -1;

@@ -89,10 +89,22 @@ constexpr GotoEntry kGotos[] = {
 // The rows above, spread into dense tables indexed by state so that the
 // parser does one lookup per step.
 
+constexpr ParseAction WithRule(ParseAction action) {
+  if (action.kind == ActionKind::kReduce) {
+    for (const auto& rule : kRules) {
+      if (rule.number == action.arg) {
+        action.pops = rule.pops;
+        action.lhs = rule.lhs;
+      }
+    }
+  }
+  return action;
+}
+
 constexpr void FillActionRow(ActionTable& table, int state, const ActionRow& row) {
-  for (auto& action : table[state]) action = row.otherwise;
+  for (auto& action : table[state]) action = WithRule(row.otherwise);
   for (const auto& entry : row.entries) {
-    if (entry.token >= 0) table[state][entry.token] = entry.action;
+    if (entry.token >= 0) table[state][entry.token] = WithRule(entry.action);
   }
 }
 
@@ -129,10 +141,29 @@ constexpr GotoTable BuildGotoTable() {
   return table;
 }
 
+constexpr UnitGotoTable BuildUnitGotoTable(const ActionTable& actions, const GotoTable& gotos) {
+  UnitGotoTable table{};
+  for (int state = 0; state < kStateCount; ++state) {
+    for (const auto& action : actions[state]) {
+      if (action.kind != ActionKind::kReduce || action.pops != 1) continue;
+      for (int below = 0; below < kStateCount; ++below) {
+        // Each state reduces by one rule at most; a second one would clash here.
+        if (table[state][below] != kNoGoto && table[state][below] != gotos[action.lhs][below]) {
+          throw "two single-pop reductions in one state";
+        }
+        table[state][below] = gotos[action.lhs][below];
+      }
+    }
+  }
+  return table;
+}
+
 }  // namespace
 
 constinit const ActionTable kActionTable = BuildActionTable();
 constinit const RuleTable kRuleTable = BuildRuleTable();
 constinit const GotoTable kGotoTable = BuildGotoTable();
+constinit const UnitGotoTable kUnitGotoTable =
+    BuildUnitGotoTable(BuildActionTable(), BuildGotoTable());
 
 }  // namespace calctool::expr

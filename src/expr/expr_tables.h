@@ -43,14 +43,17 @@ enum class ActionKind : std::uint8_t {
   kBang,  // "!" where an operand is expected: a numeric failure that ends the parse
 };
 
-struct ParseAction {
-  ActionKind kind;
-  std::uint8_t arg;
-};
-
 // Left-hand sides: the rows of the goto table.
 enum Nonterminal : std::uint8_t { kNtE, kNtT, kNtM, kNtP, kNtU, kNtF };
 inline constexpr int kNonterminalCount = 6;
+
+struct ParseAction {
+  ActionKind kind;
+  std::uint8_t arg;
+  // For a reduction, copied from its rule so that a step needs one lookup.
+  std::uint8_t pops = 0;
+  Nonterminal lhs = kNtE;
+};
 
 struct ParseRule {
   std::uint8_t number;  // 0 marks an unused rule number
@@ -75,5 +78,12 @@ using GotoTable = std::array<std::array<std::uint8_t, kStateCount>, kNonterminal
 extern const ActionTable kActionTable;
 extern const RuleTable kRuleTable;
 extern const GotoTable kGotoTable;
+
+// Derived from the tables above, for speed: for a state whose reduction
+// pops a single entry, the state that reduction leads to, by the state
+// below it. The parser can then look up the action and the goto at once
+// instead of one after the other. kNoGoto elsewhere.
+using UnitGotoTable = std::array<std::array<std::uint8_t, kStateCount>, kStateCount>;
+extern const UnitGotoTable kUnitGotoTable;
 
 }  // namespace calctool::expr

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 
 #include "common/gbk.h"
@@ -67,9 +68,11 @@ std::optional<StockQuote> LookupStock(std::string_view codeUtf8, MarketQuery mar
 }
 
 float DisplayPrice(const StockQuote& quote) {
-  // Compared in double, as C compares a float with the literal 0.0001.
-  return static_cast<double>(quote.currentPrice) >= 0.0001 ? quote.currentPrice
-                                                            : quote.previousClose;
+  // Compared in double, as C compares a float with the literal 0.0001. A
+  // host's infinite or NaN answer is no price: the page would show "inf".
+  const double current = quote.currentPrice;
+  if (std::isfinite(current) && current >= 0.0001) return quote.currentPrice;
+  return std::isfinite(quote.previousClose) ? quote.previousClose : 0.0f;
 }
 
 uint16_t MarketIndicator() noexcept { return g_marketIndicator.load(); }

@@ -37,7 +37,8 @@ std::optional<StockQuote> LookupStock(std::string_view codeUtf8,
                                       MarketQuery market = MarketQuery::Skip);
 
 // The one price a page shows: the current price, or the previous close when
-// the current price is below 0.0001 (a suspended stock answers 0).
+// the current price is below 0.0001 (a suspended stock answers 0); 0 when
+// the host's answer has no finite price.
 float DisplayPrice(const StockQuote& quote);
 
 // Module-wide market indicator, kMarketUnknown until a host overwrites it.

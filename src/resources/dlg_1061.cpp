@@ -62,7 +62,7 @@ const ControlTemplate kControls[] = {
     {1209, CtlKind::Edit, "", 229, 279, kTotalFieldW, 12, kReadOnly},
 
     // On top of the page, but last in the tab order.
-    {1043, CtlKind::ListView, "", 5, 5, 340, 95, kCheckBoxes},
+    {1043, CtlKind::ListView, "", 5, 5, 340, 95, kCheckBoxes | kGridLines},
 };
 
 }  // namespace

@@ -12,6 +12,14 @@ extern const DialogTemplate kDialog1061;  // trade ledger
 extern const DialogTemplate kDialog1017;  // general calculator
 extern const DialogTemplate kDialog1002;  // personal loan
 extern const DialogTemplate kDialog1014;  // repayment schedule
+extern const DialogTemplate kDialog1032;  // option calculator
+extern const DialogTemplate kDialog1015;  // income tax
+extern const DialogTemplate kDialog1003;  // savings deposit
+extern const DialogTemplate kDialog1005;  // savings treasury bond
+extern const DialogTemplate kDialog1036;  // bond calculator
+extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
+extern const DialogTemplate kDialog1435;  // daily price limits
+extern const DialogTemplate kDialog1441;  // price cage
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -21,6 +29,14 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1017,
     &kDialog1002,
     &kDialog1014,
+    &kDialog1032,
+    &kDialog1015,
+    &kDialog1003,
+    &kDialog1005,
+    &kDialog1036,
+    &kDialog1442,
+    &kDialog1435,
+    &kDialog1441,
 };
 
 std::mutex g_extraMutex;

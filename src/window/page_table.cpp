@@ -10,6 +10,14 @@
 #include "pages/stock/T0Dlg.h"
 #include "pages/general/CHovCalDlg.h"
 #include "pages/bank/CDKDlg.h"
+#include "pages/bond_option/COptionDlg.h"
+#include "pages/household/CSDDlg.h"
+#include "pages/bank/CCKDlg.h"
+#include "pages/bank/CGZDlg.h"
+#include "pages/bond_option/CBondCalDlg.h"
+#include "pages/stock/FQDlg.h"
+#include "pages/stock/ZDTJS.h"
+#include "pages/stock/LZJGDlg.h"
 
 namespace calctool {
 namespace {
@@ -30,6 +38,14 @@ const PageEntry kPages[] = {
     {1061, &Make<T0Dlg>},
     {1017, &Make<CHovCalDlg>},
     {1002, &Make<CDKDlg>},
+    {1032, &Make<COptionDlg>},
+    {1015, &Make<CSDDlg>},
+    {1003, &Make<CCKDlg>},
+    {1005, &Make<CGZDlg>},
+    {1036, &Make<CBondCalDlg>},
+    {1442, &Make<FQDlg>},
+    {1435, &Make<ZDTJS>},
+    {1441, &Make<LZJGDlg>},
 };
 
 std::mutex g_extraMutex;

@@ -52,9 +52,27 @@ TEST(GeneralExpression, SubstitutionWrapsEachValueInParentheses) {
   EXPECT_EQ(SubstituteVariables("B", values), "(-3)");
   EXPECT_EQ(SubstituteVariables("A+C", values), "(2)+()");  // empty value: empty pair
   EXPECT_EQ(SubstituteVariables("A+A", values), "(2)+(2)");
-  // A value holding a letter is taken as typed, not substituted again.
-  EXPECT_EQ(SubstituteVariables("D", values), "(1E5)");
+  // Letter by letter: a later letter inside a value is replaced in its turn,
+  // an earlier one is not.
+  EXPECT_EQ(SubstituteVariables("D", values), "(1(0)5)");
+  values[1] = "A+D";
+  EXPECT_EQ(SubstituteVariables("B", values), "(A+(1(0)5))");
   EXPECT_EQ(SubstituteVariables("abs(x)", values), "abs(x)");
+}
+
+TEST(GeneralExpression, ChainedValuesStopGrowingPastWhatTheEvaluatorReads) {
+  // Each value holds the next letter 300 times: the text would grow to 300^7
+  // copies of H's value.
+  VariableValues values;
+  for (int i = 0; i + 1 < kVariableCount; ++i) {
+    std::string value;
+    for (int k = 0; k < 300; ++k) value += std::string(k ? "+" : "") + "ABCDEFGH"[i + 1];
+    values[i] = value;
+  }
+  values[7] = "1";
+  EXPECT_EQ(SubstituteVariables("A", values), std::nullopt);
+  EXPECT_EQ(EvaluateExpression("A", values).kind, ExpressionOutcome::Kind::kBadExpression);
+  EXPECT_EQ(EvaluateExpression("G", values).valueText, "300.0000");
 }
 
 TEST(GeneralExpression, Evaluation) {
@@ -93,6 +111,9 @@ TEST(GeneralExpression, Evaluation) {
   }
   values[0] = "-3";
   EXPECT_EQ(EvaluateExpression("A", values).valueText, "-3.0000");
+  values[0] = "B*4";  // a value may use a later variable
+  values[1] = "0.5";
+  EXPECT_EQ(EvaluateExpression("A+1", values).valueText, "3.0000");
 }
 
 // ------------------------------------------------------------ insert letter
@@ -185,6 +206,7 @@ TEST(GeneralDates, Span) {
       {Day(2024, 1, 1, 18, 0), Day(2024, 1, 2, 9, 0), 1, 1},
       {Day(2024, 1, 2, 9, 0), Day(2024, 1, 1, 18, 0), -1, -1},
       {Day(1899, 12, 29), Day(1900, 1, 2), 4, 2},   // across day 0 of the scale
+      {Day(1899, 12, 28, 18, 0), Day(1899, 12, 30, 9, 0), 2, 1},
   };
   for (const Row& row : rows) {
     const DateSpan span = SpanBetween(row.first, row.second);

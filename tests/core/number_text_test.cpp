@@ -41,6 +41,15 @@ TEST(NumberText, ReadsFloatsAndIntegers) {
   EXPECT_EQ(ParseInt("2147483647"), INT_MAX);
   EXPECT_EQ(ParseInt("2147483648"), std::nullopt);
   EXPECT_EQ(ParseInt("12abc"), std::nullopt);
+  EXPECT_EQ(ParseUnsigned(" 12 "), 12u);
+  EXPECT_EQ(ParseUnsigned("4294967295"), UINT_MAX);
+  EXPECT_EQ(ParseUnsigned("4294967296"), std::nullopt);
+  EXPECT_EQ(ParseUnsigned("99999999999999999999999"), std::nullopt);
+  EXPECT_EQ(ParseUnsigned("-1"), UINT_MAX);  // wraps round, as unsigned conversion does
+  EXPECT_EQ(ParseUnsigned("+0"), 0u);
+  EXPECT_EQ(ParseUnsigned("-"), std::nullopt);
+  EXPECT_EQ(ParseUnsigned(""), std::nullopt);
+  EXPECT_EQ(ParseUnsigned("1.5"), std::nullopt);
 }
 
 TEST(NumberText, WritesWithFifteenAndSixDigits) {
@@ -52,6 +61,7 @@ TEST(NumberText, WritesWithFifteenAndSixDigits) {
   EXPECT_EQ(FormatFloat(0.1f), "0.1");
   EXPECT_EQ(FormatFloat(1234567.0f), "1.23457e+06");
   EXPECT_EQ(FormatInt(-42), "-42");
+  EXPECT_EQ(FormatUnsigned(4294967295u), "4294967295");
 }
 
 }  // namespace

@@ -78,6 +78,27 @@ TEST(TradeLedger, TransferFeesBeyondSinglePrecisionAreInfinite) {
   EXPECT_TRUE(std::isinf(ComputeTradeFees(huge, FeeRates{}).transfer));
 }
 
+TEST(TradeLedger, TradesWhoseAmountsOverflowHaveNoFiniteAmounts) {
+  using enum TradeDirection;
+  FeeRates hugeCommission;
+  hugeCommission.commission = 1e308;
+  const struct {
+    Trade trade;
+    FeeRates rates;
+    bool finite;
+  } cases[] = {
+      {{"600000", "", kBuy, 10, 1000}, {}, true},
+      {{"600000", "", kBuy, 1e300, 1000}, {}, false},   // transfer fee beyond single precision
+      {{"000001", "", kBuy, 1e300, 1000}, {}, true},    // no transfer fee, the rest is finite
+      {{"000001", "", kBuy, 1e306, 1000}, {}, false},   // the amount itself
+      {{"000001", "", kSell, 10, 1000}, hugeCommission, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.trade.price);
+    EXPECT_EQ(HasFiniteAmounts(c.trade, c.rates), c.finite);
+  }
+}
+
 TEST(TradeLedger, RowTextsOfATrade) {
   const std::time_t date = LocalMoment(2026, 3, 5, 0, 0, 0);
   const std::time_t added = LocalMoment(2026, 12, 22, 9, 7, 3);

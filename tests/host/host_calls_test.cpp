@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "calctool/calctool.h"
@@ -136,11 +137,14 @@ TEST_F(HostCalls, NameBufferFilledToTheLastByteIsCutAt99) {
 }
 
 TEST_F(HostCalls, DisplayPriceFallsBackToThePreviousClose) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
   struct Case {
     float current, previous, shown;
   } const cases[] = {
       {12.34f, 11.0f, 12.34f}, {0.0f, 11.0f, 11.0f}, {0.0001f, 11.0f, 11.0f},  // float 0.0001 < 0.0001
       {0.00011f, 11.0f, 0.00011f}, {-1.0f, 11.0f, 11.0f},
+      {kInf, 11.0f, 11.0f}, {kNaN, 11.0f, 11.0f}, {0.0f, kNaN, 0.0f}, {kInf, -kInf, 0.0f},
   };
   for (const Case& c : cases) {
     StockQuote quote;

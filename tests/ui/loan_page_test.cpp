@@ -93,10 +93,15 @@ TEST_F(LoanPageTest, TermChangeReadsTheWholeForm) {
 }
 
 TEST_F(LoanPageTest, TermOf1200MonthsIsResetToOne) {
-  Script("set 1029 100000\nset 1038 1200\nset 1017 6\nclick 1");
-  EXPECT_EQ(LastMessage(), "提示信息 | 请输入合理的还款期限");
-  // One month at 0.5 %; the rate computed with stays on screen.
-  Script("expect 1038 1\nexpect 1017 6\nexpect 1018 100500.000");
+  // The term is unsigned: a ten-digit term reads, and is too long.
+  for (const char* term : {"1200", "4294967295"}) {
+    SCOPED_TRACE(term);
+    driver_->ClearMessages();
+    Script(std::string("set 1029 100000\nset 1038 ") + term + "\nexpect 1017 6.12\nset 1017 6\nclick 1");
+    EXPECT_EQ(driver_->Messages(), std::vector<std::string>{"提示信息 | 请输入合理的还款期限"});
+    // One month at 0.5 %; the rate computed with stays on screen.
+    Script("expect 1038 1\nexpect 1017 6\nexpect 1018 100500.000");
+  }
 }
 
 TEST_F(LoanPageTest, RefusesMissingOrInconsistentInputs) {

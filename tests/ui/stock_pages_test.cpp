@@ -188,6 +188,7 @@ TEST_F(LedgerPageTest, StartsWithTheRatesAndTheBuyEnabling) {
   EXPECT_FALSE(page->IsEnabled(1194));
   EXPECT_FALSE(page->IsEnabled(1199));
   EXPECT_EQ(page->ListColumnCount(1043), 11);
+  EXPECT_TRUE(page->StyleOf(1043) & kGridLines);
   Script("click 1212");
   EXPECT_FALSE(page->IsEnabled(1193));
   EXPECT_TRUE(page->IsEnabled(1199));
@@ -227,6 +228,12 @@ TEST_F(LedgerPageTest, AddingValidatesInOrder) {
   EXPECT_EQ(driver_->TopPage()->ListRowCount(1043), 0);
 }
 
+TEST_F(LedgerPageTest, ATradeWithoutFiniteFeesIsNotAdded) {
+  AddTrade("买入", "600000", "1e300", "1000");
+  EXPECT_EQ(LastMessage(), "提示信息 | 无法计算出有效结果");
+  EXPECT_EQ(driver_->TopPage()->ListRowCount(1043), 0);
+}
+
 TEST_F(LedgerPageTest, ComputesTheCheckedRows) {
   AddTrade("买入", "600000", "10", "1000");
   AddTrade("卖出", "600000", "11", "1000");
@@ -238,6 +245,16 @@ TEST_F(LedgerPageTest, ComputesTheCheckedRows) {
   EXPECT_TRUE(driver_->Messages().empty());
   Script("rowclick 1043 1\nexpect 1043[1] [ ] 2026.3.5 | 9:30:0 | 600000 | 浦发银行 | 卖出 | "
          "11.000 | 1000 | 5.500 | 11.000 | 5.000 | 0.000");
+}
+
+TEST_F(LedgerPageTest, AProfitOfRoundingNoiseShowsWithoutASign) {
+  // Without fees, -0.1 - 0.2 + 0.3 leaves -5.6e-17 in double arithmetic.
+  Script("set 1199 0\nset 1197 0\nset 1200 0\nset 1198 0");
+  AddTrade("买入", "000001", "0.1", "1");
+  AddTrade("买入", "000001", "0.2", "1");
+  AddTrade("卖出", "000001", "0.3", "1");
+  Script("check 1043 0 1\ncheck 1043 1 1\ncheck 1043 2 1\nclick 1202\nexpect 1206 1\n"
+         "expect 1209 0.000\nexpect 1207 0.300");
 }
 
 TEST_F(LedgerPageTest, ComputeNoticesDoNotStopIt) {

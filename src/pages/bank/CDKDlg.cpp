@@ -119,8 +119,7 @@ void CDKDlg::OnChangeTerm() {
   // rate is sought: a click on a radio does not read the form.
   if (keepRate_ || IsChecked(kRadioRate)) return;
   UpdateData(true);
-  // A negative term (pasted) counts as a huge one.
-  SetText(kRate, DefaultRateText(static_cast<unsigned>(term_)));
+  SetText(kRate, DefaultRateText(term_));
 }
 
 void CDKDlg::OnOK() {
@@ -128,7 +127,7 @@ void CDKDlg::OnOK() {
   // Computing on after a field failed to read would show a result for values
   // the form no longer holds.
   if (!UpdateData(true)) return;
-  if (term_ < 0 || static_cast<unsigned>(term_) >= kTermLimitMonths) {
+  if (term_ >= kTermLimitMonths) {
     MessageBox(kMsgTerm);
     term_ = 1;
     // The rate on screen stays the one computed with.
@@ -139,7 +138,7 @@ void CDKDlg::OnOK() {
   Loan loan;
   loan.item = item_;
   loan.amount = amount_;
-  loan.term = static_cast<unsigned>(term_);
+  loan.term = term_;
   loan.rate = rate_;
   loan.frequency = frequency_;
   loan.method = method_;
@@ -178,7 +177,7 @@ void CDKDlg::OnBtnClear() {
 void CDKDlg::OnBtnDetail() {
   OnOK();
   if (!computed_) return;
-  CListDlg schedule(this, PeriodCount(static_cast<unsigned>(term_), frequency_), method_,
+  CListDlg schedule(this, PeriodCount(term_, frequency_), method_,
                     amount_, payment_, PeriodRate(rate_, frequency_));
   schedule.DoModal(this);
 }

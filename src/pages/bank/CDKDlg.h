@@ -36,7 +36,7 @@ class CDKDlg : public CPage {
 
   int item_ = 0;  // 0 payment, 1 amount, 2 rate
   double amount_ = 0;
-  int term_ = 0;  // months
+  unsigned term_ = 0;  // months
   double rate_ = 0;  // annual, percent
   int frequency_ = 0;
   int method_ = 0;

@@ -122,22 +122,31 @@ std::optional<char> FirstMisplacedVariable(std::string_view text) {
   return std::nullopt;
 }
 
-std::string SubstituteVariables(std::string_view text, const VariableValues& values) {
-  // One pass over the text: a value that itself holds a letter A..H is used
-  // as typed, not substituted again.
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    const std::size_t index = kVariableLetters.find(c);
-    if (index == std::string_view::npos) {
-      out += c;
-    } else {
-      out += '(';
-      out += values[index];
-      out += ')';
+std::optional<std::string> SubstituteVariables(std::string_view text,
+                                               const VariableValues& values) {
+  // Letter by letter, A to H, each over the text the letters before it left:
+  // a value holding a later letter gets that letter's value in turn. Values
+  // that hold letters can multiply the length at every letter, so the text
+  // stops growing once the evaluator could no longer read it.
+  std::string current(text);
+  for (int i = 0; i < kVariableCount; ++i) {
+    const char letter = kVariableLetters[static_cast<std::size_t>(i)];
+    if (current.find(letter) == std::string::npos) continue;
+    std::string next;
+    next.reserve(current.size() + values[i].size() + 2);
+    for (char c : current) {
+      if (c != letter) {
+        next += c;
+        continue;
+      }
+      next += '(';
+      next += values[i];
+      next += ')';
+      if (next.size() > CExprEvaluator::kMaxLength) return std::nullopt;
     }
+    current = std::move(next);
   }
-  return out;
+  return current;
 }
 
 ExpressionOutcome EvaluateExpression(std::string_view typed, const VariableValues& values) {
@@ -148,7 +157,12 @@ ExpressionOutcome EvaluateExpression(std::string_view typed, const VariableValue
     outcome.kind = ExpressionOutcome::Kind::kBadVariables;
     return outcome;
   }
-  CExprEvaluator evaluator(SubstituteVariables(text, values));
+  const std::optional<std::string> substituted = SubstituteVariables(text, values);
+  if (!substituted) {
+    outcome.kind = ExpressionOutcome::Kind::kBadExpression;
+    return outcome;
+  }
+  CExprEvaluator evaluator(*substituted);
   evaluator.Evaluate();
   if (evaluator.Failed() || !std::isfinite(evaluator.Result())) {
     outcome.kind = ExpressionOutcome::Kind::kBadExpression;

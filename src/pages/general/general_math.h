@@ -26,8 +26,12 @@ std::string RemoveBlanks(std::string_view text);
 // first letter that fails, or nullopt when all pass.
 std::optional<char> FirstMisplacedVariable(std::string_view text);
 
-// Every upper-case A..H replaced by "(" + its value text + ")".
-std::string SubstituteVariables(std::string_view text, const VariableValues& values);
+// For A, B, ... H in turn, every upper-case occurrence of the letter replaced
+// by "(" + its value text + ")"; a letter inside an earlier variable's value
+// is thus replaced too. nullopt once the text grows longer than the
+// evaluator reads.
+std::optional<std::string> SubstituteVariables(std::string_view text,
+                                               const VariableValues& values);
 
 // What pressing "=" on the expression leads to.
 struct ExpressionOutcome {

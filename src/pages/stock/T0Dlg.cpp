@@ -6,6 +6,7 @@
 #include "common/format.h"
 #include "controls/data_exchange.h"
 #include "host/stock_info.h"
+#include "pages/stock/stock_profit_math.h"
 
 namespace calctool {
 namespace {
@@ -137,6 +138,11 @@ void T0Dlg::OnBtnAddRecord() {
   }
   const Trade trade{code_, name_, direction,
                     direction == TradeDirection::kBuy ? buyPrice_ : sellPrice_, quantity_};
+  // A row of "inf" or "nan" fees would make every total it enters meaningless.
+  if (!HasFiniteAmounts(trade, rates_)) {
+    MessageBox(kMsgNoFiniteResult);
+    return;
+  }
   const LedgerRow row = MakeLedgerRow(trade, rates_, tradeDate_, Now());
   const int at = ListInsertRow(kList, -1, row[0]);
   for (int col = 1; col < kLedgerColumnCount; ++col) ListSetCell(kList, at, col, row[col]);
@@ -174,9 +180,10 @@ void T0Dlg::OnBtnCalc() {
   }
   totals_ = ComputeLedgerTotals(checked, rates_);
   SetText(kHoldings, Format("%lld", static_cast<long long>(totals_.holdings)));
-  SetText(kOutlay, Format("%.3lf", totals_.outlay));
-  SetText(kProfit, Format("%.3lf", totals_.profit));
-  SetText(kBreakEven, totals_.breakEven ? Format("%.3lf", *totals_.breakEven) : "");
+  // Sums of rounded texts leave noise like -5e-17 behind: shown as "0.000".
+  SetText(kOutlay, FormatResult(totals_.outlay));
+  SetText(kProfit, FormatResult(totals_.profit));
+  SetText(kBreakEven, totals_.breakEven ? FormatResult(*totals_.breakEven) : "");
 }
 
 void T0Dlg::OnBtnDeleteSelected() {

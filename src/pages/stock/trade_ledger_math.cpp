@@ -68,6 +68,13 @@ TradeFees ComputeTradeFees(const Trade& trade, const FeeRates& rates) {
   return fees;
 }
 
+bool HasFiniteAmounts(const Trade& trade, const FeeRates& rates) {
+  const TradeFees fees = ComputeTradeFees(trade, rates);
+  return std::isfinite(trade.quantity * trade.price) && std::isfinite(fees.stampDuty) &&
+         std::isfinite(fees.transfer) && std::isfinite(fees.commission) &&
+         std::isfinite(fees.other);
+}
+
 LedgerRow MakeLedgerRow(const Trade& trade, const FeeRates& rates, std::time_t tradeDate,
                         std::time_t addedAt) {
   const std::tm date = LocalTime(tradeDate);

@@ -48,6 +48,10 @@ std::optional<std::string> ValidateTrade(std::string_view code, TradeDirection d
 // the transfer fee (Shanghai codes, starting "6" or "9", only) with a minimum
 // of 1 yuan, and the other fees once per trade.
 TradeFees ComputeTradeFees(const Trade& trade, const FeeRates& rates);
+// False when an amount of the trade (a fee, or the traded amount itself) has
+// no finite value, so that its row would show "inf" or "nan" and spoil every
+// total it enters.
+bool HasFiniteAmounts(const Trade& trade, const FeeRates& rates);
 
 // The list's columns, in order.
 enum LedgerColumn {

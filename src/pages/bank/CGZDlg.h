@@ -1,0 +1,31 @@
+// The savings treasury bond page: simple interest and the total of a bond
+// held for its fixed term of 2, 3, 5 or 10 years.
+#pragma once
+
+#include "controls/page.h"
+
+namespace calctool {
+
+class CGZDlg : public CPage {
+ public:
+  explicit CGZDlg(QWidget* parent) : CPage(1005, parent) {}
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(DataExchange& dx) override;
+  std::span<const PageHandler> MessageMap() const override;
+  int ComputeButtonId() const override { return 1; }
+
+ private:
+  void OnOK();
+  void OnBtnClear();
+
+  // Single precision: the form shows six significant digits.
+  int term_ = 0;  // index of 2, 3, 5, 10 years
+  float amount_ = 0;
+  float rate_ = 0;  // annual, percent
+  float interest_ = 0;
+  float total_ = 0;
+};
+
+}  // namespace calctool

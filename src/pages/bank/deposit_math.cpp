@@ -1,0 +1,100 @@
+#include "pages/bank/deposit_math.h"
+
+#include <cmath>
+
+namespace calctool {
+namespace {
+
+constexpr const char* kCurrencies[kCurrencyCount] = {
+    "人民币", "美元",     "英镑",     "欧元",       "日元",
+    "港币",   "加拿大元", "瑞士法郎", "澳大利亚元", "新加坡元 ",
+};
+
+struct TermKind {
+  const char* name;
+  unsigned months;
+};
+
+constexpr TermKind kTermKinds[kTermKindCount] = {
+    {"活期", 0},
+    {"整存整取 一个月", 1},
+    {"整存整取 三个月", 3},
+    {"整存整取 半年", 6},
+    {"整存整取 一年", 12},
+    {"整存整取 两年", 24},
+    {"整存整取 三年", 36},
+    {"整存整取 五年", 60},
+    {"零存整取 一年", 12},
+    {"零存整取 三年", 36},
+    {"零存整取 五年", 60},
+    {"整存零取 一年", 12},
+    {"整存零取 三年", 36},
+    {"整存零取 五年", 60},
+    {"存本取息 一年", 12},
+    {"存本取息 三年", 36},
+    {"存本取息 五年", 60},
+};
+
+// Annual rates in percent, one row per kind of term, one column per
+// currency in list order. Zero: the currency does not offer the kind.
+constexpr double kRates[kTermKindCount][kCurrencyCount] = {
+    {0.35, 0.05, 0.125, 0.01, 0.0001, 0.01, 0.01, 0.0001, 0.2375, 0.0001},
+    {0, 0.2, 0.25, 0.05, 0.01, 0.1, 0.05, 0.01, 1.24, 0.01},
+    {2.6, 0.3, 0.35, 0.1, 0.01, 0.25, 0.05, 0.01, 1.3875, 0.01},
+    {2.8, 0.5, 0.6, 0.5, 0.01, 0.5, 0.3, 0.01, 1.5075, 0.01},
+    {3.0, 0.75, 0.75, 0.7, 0.01, 0.7, 0.4, 0.01, 1.575, 0.01},
+    {3.75, 0.75, 0.75, 0.7, 0.01, 0.7, 0.4, 0.01, 1.575, 0.01},
+    {4.25},
+    {4.75},
+    {2.85},
+    {2.9},
+    {3.0},
+    {2.85},
+    {2.9},
+    {3.0},
+    {2.85},
+    {2.9},
+    {3.0},
+};
+
+constexpr double kOfferedAbove = 0.00000001;
+constexpr double kInterestTax = 0.05;
+
+bool IsCurrency(int currency) { return currency >= 0 && currency < kCurrencyCount; }
+bool IsTermKind(int kind) { return kind >= 0 && kind < kTermKindCount; }
+
+}  // namespace
+
+const char* CurrencyName(int currency) {
+  return IsCurrency(currency) ? kCurrencies[currency] : "";
+}
+
+const char* TermKindName(int kind) { return IsTermKind(kind) ? kTermKinds[kind].name : ""; }
+
+unsigned TermKindMonths(int kind) { return IsTermKind(kind) ? kTermKinds[kind].months : 0; }
+
+double DepositRate(int currency, int kind) {
+  return IsCurrency(currency) && IsTermKind(kind) ? kRates[kind][currency] : 0;
+}
+
+std::vector<int> OfferedTermKinds(int currency) {
+  std::vector<int> kinds;
+  for (int kind = 0; kind < kTermKindCount; ++kind)
+    if (DepositRate(currency, kind) > kOfferedAbove) kinds.push_back(kind);
+  return kinds;
+}
+
+std::optional<DepositInterest> DepositAfterTax(double amount, double ratePercent,
+                                               unsigned termMonths) {
+  if (!(amount > 0) || !(ratePercent > 0) || termMonths == 0) return std::nullopt;
+  DepositInterest d;
+  d.interest = ratePercent * amount * termMonths / 1200;
+  d.tax = d.interest * kInterestTax;
+  d.total = d.interest + amount - d.tax;
+  // Amounts and rates near the top of the double range overflow; such a
+  // result is refused rather than shown as "inf".
+  if (!std::isfinite(d.interest) || !std::isfinite(d.total)) return std::nullopt;
+  return d;
+}
+
+}  // namespace calctool

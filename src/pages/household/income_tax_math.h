@@ -1,0 +1,63 @@
+// The personal income tax on one amount of income of one of eleven kinds,
+// by the fixed rates, deductions and progressive brackets below. Every rule
+// returns the tax, never less than 0; no rounding is applied.
+#pragma once
+
+namespace calctool {
+
+// The income kinds in the order of the page's list; the index selects the rule.
+enum IncomeType : int {
+  kWages = 0,                // monthly, progressive on income less insurance
+  kPropertyTransfer = 1,     // 20 % of income less the property's cost and other costs
+  kPropertyLease = 2,        // 800 / 20 % deduction, 20 %
+  kBusinessIncome = 3,       // annual, progressive
+  kContractingLeasing = 4,   // as business income
+  kLabourRemuneration = 5,   // 800 / 20 % deduction, progressive 20 to 40 %
+  kAuthorRemuneration = 6,   // 800 / 20 % deduction, 20 % reduced by 30 %
+  kRoyalties = 7,            // 800 / 20 % deduction, 20 %
+  kInterestDividends = 8,    // flat 20 %
+  kIncidentalIncome = 9,     // flat 20 %
+  kAuctionIncome = 10,       // as royalties
+};
+inline constexpr int kIncomeTypeCount = 11;
+
+// Wages: the tax on the month's income after insurance contributions, above
+// the brackets' own threshold of 5000.
+double WageTax(double incomeAfterInsurance);
+
+// Property transfer: 20 % of what is left of the income after the cost of
+// the property and the other costs (0 when nothing is left).
+double PropertyTransferTax(double income, double propertyCost, double otherCosts);
+
+double PropertyLeaseTax(double income);
+
+// Business income and contracting or leasing of enterprises, for a year.
+double BusinessIncomeTax(double income);
+
+double LabourRemunerationTax(double income);
+double AuthorRemunerationTax(double income);
+
+// Royalties and auction income.
+double RoyaltyTax(double income);
+
+// Interest, dividends and incidental income.
+double FlatRateTax(double income);
+
+enum class TaxOutcome {
+  kTax,          // `tax` holds the tax due
+  kNoGain,       // property transfer without a gain: nothing is due, tax 0
+  kNotFinite,    // the inputs are too large for a finite tax
+  kUnknownType,  // no such income type: nothing computed
+};
+
+struct IncomeTaxResult {
+  TaxOutcome outcome = TaxOutcome::kUnknownType;
+  double tax = 0;
+};
+
+// The tax on `income` of `type`. `first` is the insurance contributions for
+// wages or the property's cost for a transfer, `second` the other costs of a
+// transfer; the other types ignore both (the wage threshold is fixed).
+IncomeTaxResult ComputeIncomeTax(int type, double income, double first, double second);
+
+}  // namespace calctool

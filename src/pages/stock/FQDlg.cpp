@@ -1,0 +1,248 @@
+#include "pages/stock/FQDlg.h"
+
+#include <cmath>
+
+#include "common/clock.h"
+#include "controls/data_exchange.h"
+#include "controls/edit_filters.h"
+#include "host/ex_rights.h"
+#include "host/stock_info.h"
+#include "pages/stock/exrights_math.h"
+#include "pages/stock/stock_code_math.h"
+#include "pages/stock/stock_profit_math.h"
+
+namespace calctool {
+namespace {
+
+enum : int {
+  kPrice = 1227,
+  kRadioForward = 1498,
+  kRadioBackward = 1499,
+  kList = 1043,
+  kCode = 1044,
+  kName = 1045,
+  kImport = 1502,
+  kDividend = 1267,
+  kShares = 1268,
+  kAddEvent = 1506,
+  kDeleteSelected = 1414,
+  kClearPage = 1062,
+  kCompute = 1,
+  kResult = 1018,
+  kAdjustDate = 1508,
+  kEventDate = 1509,
+  kClearList = 1063,
+};
+
+enum EventColumn { kColDate, kColDividend, kColShares, kEventColumnCount };
+
+struct ColumnSpec {
+  const char* title;
+  int widthPercent;
+};
+constexpr ColumnSpec kColumns[kEventColumnCount] = {
+    {"日期", 24}, {"分红（元/10股）", 36}, {"转送股（股/10股）", 36}};
+
+}  // namespace
+
+FQDlg::FQDlg(QWidget* parent) : CPage(1442, parent), adjustDate_(Now()), eventDate_(adjustDate_) {}
+
+std::span<const PageHandler> FQDlg::MessageMap() const {
+  static const PageHandler map[] = {
+      OnCommand(kCompute, &FQDlg::OnOK),
+      OnChange(kCode, &FQDlg::OnChangeCode),
+      OnCommand(kAddEvent, &FQDlg::OnBtnAddEvent),
+      OnCommand(kImport, &FQDlg::OnBtnImport),
+      OnCommand(kDeleteSelected, &FQDlg::OnBtnDeleteSelected),
+      OnListClick(kList, &FQDlg::OnClickList),
+      OnCommand(kClearList, &FQDlg::OnBtnClearList),
+      OnCommand(kClearPage, &FQDlg::OnBtnClearPage),
+  };
+  return map;
+}
+
+// The result is written by the page alone: an empty result field (no
+// finite value) must not stop the reading of the dates behind it.
+void FQDlg::DoDataExchange(DataExchange& dx) {
+  dx.Text(kPrice, price_);
+  dx.Radio(kRadioForward, method_);
+  dx.Text(kCode, code_, 6);
+  dx.Text(kName, name_);
+  dx.Text(kDividend, dividend_);
+  dx.Text(kShares, shares_);
+  dx.Timestamp(kAdjustDate, adjustDate_);
+  dx.Timestamp(kEventDate, eventDate_);
+}
+
+bool FQDlg::OnInitDialog() {
+  CEditNum::Attach(*this, kPrice);
+  CEditNum::Attach(*this, kDividend);
+  CEditNum::Attach(*this, kShares);
+  CEditGPDM::Attach(*this, kCode);
+  UpdateData(false);
+  SetText(kResult, "0");
+  for (int col = 0; col < kEventColumnCount; ++col)
+    ListInsertColumn(kList, col, kColumns[col].title, kColumns[col].widthPercent);
+  CheckRadio(kRadioForward, kRadioBackward, kRadioForward);
+  return true;
+}
+
+std::vector<std::string> FQDlg::RowDates() const {
+  std::vector<std::string> dates;
+  const int rows = ListRowCount(kList);
+  dates.reserve(static_cast<std::size_t>(rows));
+  for (int row = 0; row < rows; ++row) dates.push_back(ListGetCell(kList, row, kColDate));
+  return dates;
+}
+
+void FQDlg::InsertEvent(std::vector<std::string>& dates, const std::string& date, double dividend,
+                        double shares) {
+  const std::size_t at = EventInsertIndex(dates, date);
+  dates.insert(dates.begin() + static_cast<std::ptrdiff_t>(at), date);
+  const int row = ListInsertRow(kList, static_cast<int>(at), date);
+  ListSetCell(kList, row, kColDividend, EventAmountText(dividend));
+  ListSetCell(kList, row, kColShares, EventAmountText(shares));
+  ListSetChecked(kList, row, false);
+}
+
+bool FQDlg::AnyRowChecked() const {
+  const int rows = ListRowCount(kList);
+  for (int row = 0; row < rows; ++row)
+    if (ListIsChecked(kList, row)) return true;
+  return false;
+}
+
+void FQDlg::OnOK() {
+  // A field the layer could not read has been reported; a result from the
+  // price as it was before would stand beside a field that says otherwise.
+  if (!UpdateData(true)) return;
+  const int rows = ListRowCount(kList);
+  if (rows == 0) UpdateData(false);  // the fields show their values as read
+
+  std::vector<ExRightsRow> events;
+  events.reserve(static_cast<std::size_t>(rows));
+  for (int row = 0; row < rows; ++row) {
+    events.push_back(ReadEventRow(ListGetCell(kList, row, kColDate),
+                                  ListGetCell(kList, row, kColDividend),
+                                  ListGetCell(kList, row, kColShares)));
+  }
+  const AdjustMethod method =
+      method_ == static_cast<int>(AdjustMethod::kBackward) ? AdjustMethod::kBackward
+                                                           : AdjustMethod::kForward;
+  const auto adjusted = AdjustPrice(price_, method, events, EventDateText(adjustDate_));
+  if (!adjusted) {
+    // "inf" or "nan" is no price; an old result would pass for this one.
+    SetText(kResult, "");
+    MessageBox(kMsgNoFiniteResult);
+    return;
+  }
+  SetText(kResult, AdjustedPriceText(*adjusted));
+}
+
+// The name follows the code as it is typed; the form is not read, so that a
+// field elsewhere that cannot be read does not interrupt the typing.
+void FQDlg::OnChangeCode() {
+  const std::string code = GetText(kCode);
+  if (!host::IsLookupCode(code)) {
+    SetText(kName, "");
+    return;
+  }
+  const auto quote = host::LookupStock(code);
+  if (!quote) return;  // no host to ask
+  SetText(kName, quote->name);
+}
+
+void FQDlg::OnBtnAddEvent() {
+  if (!UpdateData(true)) return;  // no event from values the form does not show
+  if (!IsAddableEvent(dividend_, shares_)) {
+    MessageBox(kMsgEventIsEmpty);
+    return;
+  }
+  std::vector<std::string> dates = RowDates();
+  InsertEvent(dates, EventDateText(eventDate_), dividend_, shares_);
+  UpdateData(true);
+}
+
+void FQDlg::OnBtnImport() {
+  if (!UpdateData(true)) return;
+  if (!IsCompleteStockCode(code_)) {
+    MessageBox("请输入正确的股票代码!");
+    return;
+  }
+  const std::vector<host::ExRightsEvent> imported = host::ImportExRights(code_);
+  if (imported.empty()) return;  // no host, or no events: nothing to say
+  std::vector<std::string> dates = RowDates();
+  ListFreeze(kList, true);
+  for (const host::ExRightsEvent& event : imported) {
+    // A host's "nan" or "inf" is no event; it would spoil every result.
+    if (!std::isfinite(event.dividend) || !std::isfinite(event.shares)) continue;
+    InsertEvent(dates, ImportedDateText(event.date), static_cast<double>(event.dividend),
+                static_cast<double>(event.shares));
+  }
+  ListFreeze(kList, false);
+}
+
+void FQDlg::OnBtnDeleteSelected() {
+  if (ListRowCount(kList) > 0 && !AnyRowChecked()) {
+    MessageBox("您没有选中任何信息!");
+    return;
+  }
+  // From the last row to the first, so a removal moves no row still to visit.
+  for (int row = ListRowCount(kList) - 1; row >= 0; --row) {
+    if (ListIsChecked(kList, row)) ListDeleteRow(kList, row);
+  }
+  UpdateData(true);
+}
+
+// A click on a row's text toggles its check; the click itself selects the
+// row, and a click on the check box is the list's own business.
+void FQDlg::OnClickList() {
+  const int row = ClickedRow();
+  if (row < 0 || !ClickedOnText()) return;
+  ListSetChecked(kList, row, !ListIsChecked(kList, row));
+}
+
+void FQDlg::OnBtnClearList() { ListDeleteAll(kList); }
+
+void FQDlg::OnBtnClearPage() {
+  ListDeleteAll(kList);
+  price_ = dividend_ = shares_ = 0.0;
+  method_ = static_cast<int>(AdjustMethod::kForward);
+  code_.clear();
+  name_.clear();
+  adjustDate_ = eventDate_ = Now();
+  UpdateData(false);
+  SetText(kResult, "0");
+  CheckRadio(kRadioForward, kRadioBackward, kRadioForward);
+}
+
+bool FQDlg::PreTranslateKey(PageKey key, QKeyEvent* event) {
+  if (key != PageKey::Enter) return CPage::PreTranslateKey(key, event);
+  const int focused = FocusedId();
+  const int next = NextTabId(focused);
+  const auto at = [&](int id) { return focused == id || next == id; };
+  // The first rule that matches; all but adding then move the focus on.
+  if (at(kAddEvent)) {
+    OnBtnAddEvent();
+    return true;
+  }
+  int steps = 1;
+  if (at(kCompute)) {
+    OnOK();
+  } else if (at(kClearPage)) {
+    OnBtnClearPage();
+  } else if (at(kImport)) {
+    OnBtnImport();
+  } else if (focused == kCode) {
+    OnBtnImport();
+    steps = 2;  // past the name, which only shows
+  }
+  // A field the read could not take has been given the focus: leave it there.
+  if (FocusedId() != focused) return true;
+  int to = focused;
+  for (int i = 0; i < steps; ++i) to = NextTabId(to);
+  if (to != 0) GotoControl(to);
+  return true;
+}
+
+}  // namespace calctool

@@ -1,0 +1,140 @@
+#include "pages/household/income_tax_math.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+#include "common/format.h"
+#include "common/number_text.h"
+
+namespace calctool {
+namespace {
+
+struct Case {
+  int type;
+  double income;
+  double first;   // insurance, or the property's cost
+  double second;  // the wage threshold field (unused), or other costs
+  const char* shown;  // the tax as the form shows it
+};
+
+// Hand-computed taxes at and around each bracket edge, one kind after another.
+const Case kCases[] = {
+    // Wages: x = income - insurance; the threshold field never counts.
+    {kWages, 5000, 0, 5000, "0"},
+    {kWages, 5001, 0, 5000, "0.03"},
+    {kWages, 6000, 0, 5000, "30"},
+    {kWages, 8000, 0, 5000, "90"},
+    {kWages, 10000, 0, 5000, "290"},
+    {kWages, 10000, 0, 0, "290"},
+    {kWages, 12000, 2000, 5000, "290"},
+    {kWages, 17000, 0, 5000, "990"},
+    {kWages, 30000, 0, 5000, "3590"},
+    {kWages, 40000, 0, 5000, "6090"},
+    {kWages, 60000, 0, 5000, "12090"},
+    {kWages, 85000, 0, 5000, "20840"},
+    {kWages, 100000, 0, 5000, "27590"},
+    {kWages, 1000, 3000, 5000, "0"},  // insurance above the income
+    {kWages, 4000, -2000, 5000, "30"},  // a negative deduction adds to the income
+    // Property transfer: 20 % of income - cost - other costs.
+    {kPropertyTransfer, 1000, 500, 100, "80"},
+    {kPropertyTransfer, 1000, 0, 0, "200"},
+    {kPropertyTransfer, 1000.5, 500, 500, "0.1"},
+    // Property lease: 800 deducted up to 4000, 20 % above.
+    {kPropertyLease, 800, 0, 0, "0"},
+    {kPropertyLease, 500, 0, 0, "0"},
+    {kPropertyLease, 3000, 0, 0, "440"},
+    {kPropertyLease, 4000, 0, 0, "640"},
+    {kPropertyLease, 5000, 0, 0, "800"},
+    // Business income, and contracting the same: rate x income - quick deduction.
+    {kBusinessIncome, 30000, 0, 0, "1500"},
+    {kBusinessIncome, 90000, 0, 0, "7500"},
+    {kBusinessIncome, 100000, 0, 0, "9500"},
+    {kBusinessIncome, 300000, 0, 0, "49500"},
+    {kBusinessIncome, 500000, 0, 0, "109500"},
+    {kBusinessIncome, 600000, 0, 0, "144500"},
+    {kContractingLeasing, 20000, 0, 0, "1000"},
+    {kContractingLeasing, 100000, 0, 0, "9500"},
+    {kContractingLeasing, 600000, 0, 0, "144500"},
+    // Labour remuneration: brackets on the taxable t.
+    {kLabourRemuneration, 800, 0, 0, "0"},
+    {kLabourRemuneration, 3000, 0, 0, "440"},
+    {kLabourRemuneration, 4000, 0, 0, "640"},
+    {kLabourRemuneration, 25000, 0, 0, "4000"},  // t = 20000
+    {kLabourRemuneration, 30000, 0, 0, "5200"},  // t = 24000
+    {kLabourRemuneration, 62500, 0, 0, "13000"},  // t = 50000
+    {kLabourRemuneration, 70000, 0, 0, "15400"},  // t = 56000
+    // Author's remuneration: 20 % reduced by 30 %.
+    {kAuthorRemuneration, 800, 0, 0, "0"},
+    {kAuthorRemuneration, 3000, 0, 0, "308"},
+    {kAuthorRemuneration, 4000, 0, 0, "448"},
+    {kAuthorRemuneration, 5000, 0, 0, "560"},
+    // Royalties, and auction income the same.
+    {kRoyalties, 800, 0, 0, "0"},
+    {kRoyalties, 3000, 0, 0, "440"},
+    {kRoyalties, 4000, 0, 0, "640"},
+    {kRoyalties, 5000, 0, 0, "800"},
+    {kAuctionIncome, 700, 0, 0, "0"},
+    {kAuctionIncome, 5000, 0, 0, "800"},
+    // Interest and incidental income: flat 20 %.
+    {kInterestDividends, 1000, 0, 0, "200"},
+    {kInterestDividends, 0.05, 0, 0, "0.01"},
+    {kIncidentalIncome, 10000, 123, 456, "2000"},
+};
+
+TEST(IncomeTaxMath, EachKindAtItsBracketEdges) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(Format("type %d income %.2f first %.2f second %.2f", c.type, c.income, c.first,
+                        c.second));
+    const IncomeTaxResult r = ComputeIncomeTax(c.type, c.income, c.first, c.second);
+    EXPECT_EQ(r.outcome, TaxOutcome::kTax);
+    EXPECT_EQ(FormatDouble(r.tax), c.shown);
+  }
+}
+
+TEST(IncomeTaxMath, PropertyTransferWithoutGainOwesNothing) {
+  const double cases[][3] = {{100, 150, 0}, {1000, 500, 500}, {1000, 0, 1000}, {1000, 2000, -500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("%.0f - %.0f - %.0f", c[0], c[1], c[2]));
+    const IncomeTaxResult r = ComputeIncomeTax(kPropertyTransfer, c[0], c[1], c[2]);
+    EXPECT_EQ(r.outcome, TaxOutcome::kNoGain);
+    EXPECT_EQ(r.tax, 0);
+    EXPECT_EQ(PropertyTransferTax(c[0], c[1], c[2]), 0);
+  }
+}
+
+TEST(IncomeTaxMath, TaxNeverFallsWhenTheIncomeRises) {
+  for (int type = 0; type < kIncomeTypeCount; ++type) {
+    SCOPED_TRACE(Format("type %d", type));
+    double previous = 0;
+    for (double income = 1; income <= 700000; income += 12.5) {
+      const double tax = ComputeIncomeTax(type, income, 0, 0).tax;
+      // The brackets are continuous up to rounding of the last digits.
+      ASSERT_GE(tax, previous - 1e-9) << "income " << income;
+      previous = tax;
+    }
+  }
+}
+
+TEST(IncomeTaxMath, UnknownTypesComputeNothing) {
+  for (int type : {-1, kIncomeTypeCount, 1000}) {
+    EXPECT_EQ(ComputeIncomeTax(type, 10000, 0, 0).outcome, TaxOutcome::kUnknownType) << type;
+  }
+}
+
+TEST(IncomeTaxMath, OverflowingDeductionsGiveNoTax) {
+  // Income less a huge negative deduction overflows to infinity.
+  EXPECT_EQ(ComputeIncomeTax(kWages, DBL_MAX, -DBL_MAX, 0).outcome, TaxOutcome::kNotFinite);
+  EXPECT_EQ(ComputeIncomeTax(kPropertyTransfer, DBL_MAX, -DBL_MAX, 0).outcome,
+            TaxOutcome::kNotFinite);
+  // The largest incomes themselves still have a finite tax.
+  for (int type = 0; type < kIncomeTypeCount; ++type) {
+    const IncomeTaxResult r = ComputeIncomeTax(type, DBL_MAX, 0, 0);
+    EXPECT_EQ(r.outcome, TaxOutcome::kTax) << type;
+    EXPECT_GT(r.tax, 0) << type;
+  }
+}
+
+}  // namespace
+}  // namespace calctool
