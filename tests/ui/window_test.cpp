@@ -38,7 +38,7 @@ TEST_F(WindowTest, GroupClickTogglesWithoutChangingTitleOrPage) {
 }
 
 TEST_F(WindowTest, ItemWithoutPageSetsOnlyTheTitle) {
-  ScopedAbsentPage absent(1441);
+  ScopedAbsentPage absent(1112);  // "约定购回" without its page
   const std::string page = Q("page");
   Script("tree 约定购回\nexpect title 约定购回");
   EXPECT_EQ(Q("page"), page);
