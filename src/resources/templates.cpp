@@ -20,6 +20,7 @@ extern const DialogTemplate kDialog1036;  // bond calculator
 extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
 extern const DialogTemplate kDialog1435;  // daily price limits
 extern const DialogTemplate kDialog1441;  // price cage
+extern const DialogTemplate kDialog1084;  // early repayment
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -37,6 +38,7 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1442,
     &kDialog1435,
     &kDialog1441,
+    &kDialog1084,
 };
 
 std::mutex g_extraMutex;

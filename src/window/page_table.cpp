@@ -1,6 +1,5 @@
 #include "window/page_table.h"
 
-#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "pages/stock/FQDlg.h"
 #include "pages/stock/ZDTJS.h"
 #include "pages/stock/LZJGDlg.h"
+#include "pages/bank/TQHKDlg.h"
 
 namespace calctool {
 namespace {
@@ -46,6 +46,7 @@ const PageEntry kPages[] = {
     {1442, &Make<FQDlg>},
     {1435, &Make<ZDTJS>},
     {1441, &Make<LZJGDlg>},
+    {1084, &Make<TQHKDlg>},
 };
 
 std::mutex g_extraMutex;
@@ -73,11 +74,7 @@ void RegisterExtraPage(int dialogId, PageFactory factory) {
 
 void UnregisterExtraPage(int dialogId) {
   std::lock_guard lock(g_extraMutex);
-  for (auto p = g_extra.rbegin(); p != g_extra.rend(); ++p)
-    if (p->dialogId == dialogId) {
-      g_extra.erase(std::next(p).base());
-      return;
-    }
+  std::erase_if(g_extra, [dialogId](const PageEntry& p) { return p.dialogId == dialogId; });
 }
 
 }  // namespace calctool

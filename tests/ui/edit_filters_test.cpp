@@ -47,7 +47,6 @@ TEST(CEditGPDM, TypingRules) {
 }
 
 TEST_F(WindowTest, TypedIntoANumberEditTheFilterApplies) {
-  UseTestPage();
   Script("tree 增长率计算");
   ASSERT_NE(Page(), nullptr);
   CEditNum::Attach(*Page(), 100);

@@ -7,7 +7,6 @@ class KeysTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    UseTestPage();
     Script("tree 增长率计算");
     ASSERT_NE(Page(), nullptr);
   }

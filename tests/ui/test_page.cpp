@@ -40,13 +40,14 @@ void TestPage::OnOK() {
   if (UpdateData(true)) SetText(103, std::to_string(a + b));
 }
 
-ScopedTestPage::ScopedTestPage() {
-  static const bool templateRegistered = (RegisterExtraTemplate(&kTemplate), true);
-  (void)templateRegistered;
-  RegisterExtraPage(kTestTreeDialogId, [](QWidget* parent) -> CPage* { return new TestPage(parent); });
+void RegisterTestPage() {
+  static const bool templateAdded = (RegisterExtraTemplate(&kTemplate), true);
+  (void)templateAdded;
+  UnregisterExtraPage(kStandInDialogId);
+  RegisterExtraPage(kStandInDialogId, [](QWidget* parent) -> CPage* { return new TestPage(parent); });
 }
 
-ScopedTestPage::~ScopedTestPage() { UnregisterExtraPage(kTestTreeDialogId); }
+void UnregisterTestPage() { UnregisterExtraPage(kStandInDialogId); }
 
 ScopedAbsentPage::ScopedAbsentPage(int dialogId) : dialogId_(dialogId) {
   RegisterExtraPage(dialogId, nullptr);

@@ -8,8 +8,8 @@ namespace calctool::testing {
 
 inline constexpr int kTestPageId = 9001;
 inline constexpr int kTestTreeIndex = 44;  // shown in place of "增长率计算"
-inline constexpr int kTestTreeDialogId = 1443;
 inline constexpr const char* kTestTreeLabel = "增长率计算";
+inline constexpr int kStandInDialogId = 1443;  // the real page of that item
 
 class TestPage : public CPage {
  public:
@@ -32,15 +32,10 @@ class TestPage : public CPage {
   void OnChangeA() { ++changes; }
 };
 
-// While it lives, the window shows the test page for the tree item
-// kTestTreeIndex in place of that item's own page.
-class ScopedTestPage {
- public:
-  ScopedTestPage();
-  ~ScopedTestPage();
-  ScopedTestPage(const ScopedTestPage&) = delete;
-  ScopedTestPage& operator=(const ScopedTestPage&) = delete;
-};
+// Registers the page (and, once, its template); the window then shows it
+// for the tree item kTestTreeIndex in place of that item's own page.
+void RegisterTestPage();
+void UnregisterTestPage();
 
 // While it lives, the item of dialogId has no page (as a page not built yet).
 class ScopedAbsentPage {

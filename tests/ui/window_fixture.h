@@ -16,7 +16,11 @@ namespace calctool::testing {
 
 class WindowTest : public ::testing::Test {
  protected:
+  // Fixtures of the page behind "增长率计算" turn the stand-in off.
+  virtual bool UsesStandInPage() const { return true; }
+
   void SetUp() override {
+    if (UsesStandInPage()) RegisterTestPage();
     driver_ = std::make_unique<ScriptDriver>(out_);
     ASSERT_TRUE(driver_->Run("open")) << out_.str();
   }
@@ -24,10 +28,8 @@ class WindowTest : public ::testing::Test {
     if (CMainDlg* w = g_pMainDlg.load()) w->OnCancel();
     driver_->Run("print page");  // lets the closed window go
     driver_.reset();
-    testPage_.reset();
+    UnregisterTestPage();
   }
-  // Shows the test page for its tree item until the test ends.
-  void UseTestPage() { testPage_ = std::make_unique<ScopedTestPage>(); }
   // Runs script lines; fails the test with the driver's output when one fails.
   void Script(const std::string& text) {
     EXPECT_TRUE(driver_->RunScript(text)) << out_.str();
@@ -37,7 +39,6 @@ class WindowTest : public ::testing::Test {
 
   std::ostringstream out_;
   std::unique_ptr<ScriptDriver> driver_;
-  std::unique_ptr<ScopedTestPage> testPage_;
 };
 
 }  // namespace calctool::testing

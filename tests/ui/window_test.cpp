@@ -45,7 +45,6 @@ TEST_F(WindowTest, ItemWithoutPageSetsOnlyTheTitle) {
 }
 
 TEST_F(WindowTest, PageIsCreatedOnceCentredAndKeepsItsContents) {
-  UseTestPage();
   Script("tree 增长率计算\nexpect title 增长率计算\nexpect page 9001\nset 100 12");
   CMainDlg* w = g_pMainDlg.load();
   CPage* page = w->CurrentPage();
@@ -58,7 +57,6 @@ TEST_F(WindowTest, PageIsCreatedOnceCentredAndKeepsItsContents) {
 }
 
 TEST_F(WindowTest, EscapeClosesAndTheNextOpenIsFresh) {
-  UseTestPage();
   Script("tree 增长率计算\nset 100 5\nkey Escape\nprint page");
   EXPECT_EQ(g_pMainDlg.load(), nullptr);
   Script("open\nexpect title 综合计算\ntree 增长率计算\nexpect 100");
