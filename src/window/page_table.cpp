@@ -61,10 +61,10 @@ std::vector<PageEntry> g_extra;
 PageFactory FindPageFactory(int dialogId) {
   if (dialogId == 0) return nullptr;
   {
-    // Test pages stand in for a page of the table.
+    // Test pages stand in for a page of the table; the latest one counts.
     std::lock_guard lock(g_extraMutex);
-    for (const PageEntry& p : g_extra)
-      if (p.dialogId == dialogId) return p.factory;
+    for (auto p = g_extra.rbegin(); p != g_extra.rend(); ++p)
+      if (p->dialogId == dialogId) return p->factory;
   }
   for (const PageEntry& p : kPages)
     if (p.dialogId == dialogId && p.factory) return p.factory;
