@@ -18,6 +18,11 @@ extern const DialogTemplate kDialog1003;  // savings deposit
 extern const DialogTemplate kDialog1005;  // savings treasury bond
 extern const DialogTemplate kDialog1036;  // bond calculator
 extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
+extern const DialogTemplate kDialog1435;  // daily price limits
+extern const DialogTemplate kDialog1441;  // price cage
+extern const DialogTemplate kDialog1084;  // early repayment
+extern const DialogTemplate kDialog1079;  // car purchase costs
+extern const DialogTemplate kDialog1081;  // house affordability
 extern const DialogTemplate kDialog1063;  // fund trade
 extern const DialogTemplate kDialog1115;  // periodic fund investment
 extern const DialogTemplate kDialog1062;  // futures
@@ -37,6 +42,11 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1005,
     &kDialog1036,
     &kDialog1442,
+    &kDialog1435,
+    &kDialog1441,
+    &kDialog1084,
+    &kDialog1079,
+    &kDialog1081,
     &kDialog1063,
     &kDialog1115,
     &kDialog1062,

@@ -15,6 +15,11 @@
 #include "pages/bank/CGZDlg.h"
 #include "pages/bond_option/CBondCalDlg.h"
 #include "pages/stock/FQDlg.h"
+#include "pages/stock/ZDTJS.h"
+#include "pages/stock/LZJGDlg.h"
+#include "pages/bank/TQHKDlg.h"
+#include "pages/household/GouCheDlg.h"
+#include "pages/household/GouFangDlg.h"
 #include "pages/fund/JiJinDlg.h"
 #include "pages/fund/JJDTDlg.h"
 #include "pages/fund/QiHuoDlg.h"
@@ -45,6 +50,11 @@ const PageEntry kPages[] = {
     {1005, &Make<CGZDlg>},
     {1036, &Make<CBondCalDlg>},
     {1442, &Make<FQDlg>},
+    {1435, &Make<ZDTJS>},
+    {1441, &Make<LZJGDlg>},
+    {1084, &Make<TQHKDlg>},
+    {1079, &Make<GouCheDlg>},
+    {1081, &Make<GouFangDlg>},
     {1063, &Make<JiJinDlg>},
     {1115, &Make<JJDTDlg>},
     {1062, &Make<QiHuoDlg>},
@@ -59,10 +69,10 @@ std::vector<PageEntry> g_extra;
 PageFactory FindPageFactory(int dialogId) {
   if (dialogId == 0) return nullptr;
   {
-    // Test pages stand in for a page of the table.
+    // Test pages stand in for a page of the table; the latest one counts.
     std::lock_guard lock(g_extraMutex);
-    for (const PageEntry& p : g_extra)
-      if (p.dialogId == dialogId) return p.factory;
+    for (auto p = g_extra.rbegin(); p != g_extra.rend(); ++p)
+      if (p->dialogId == dialogId) return p->factory;
   }
   for (const PageEntry& p : kPages)
     if (p.dialogId == dialogId && p.factory) return p.factory;
@@ -72,6 +82,11 @@ PageFactory FindPageFactory(int dialogId) {
 void RegisterExtraPage(int dialogId, PageFactory factory) {
   std::lock_guard lock(g_extraMutex);
   g_extra.push_back({dialogId, factory});
+}
+
+void UnregisterExtraPage(int dialogId) {
+  std::lock_guard lock(g_extraMutex);
+  std::erase_if(g_extra, [dialogId](const PageEntry& p) { return p.dialogId == dialogId; });
 }
 
 }  // namespace calctool
