@@ -18,6 +18,11 @@ extern const DialogTemplate kDialog1003;  // savings deposit
 extern const DialogTemplate kDialog1005;  // savings treasury bond
 extern const DialogTemplate kDialog1036;  // bond calculator
 extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
+extern const DialogTemplate kDialog1074;  // pension insurance
+extern const DialogTemplate kDialog1075;  // medical insurance
+extern const DialogTemplate kDialog1076;  // work-injury insurance
+extern const DialogTemplate kDialog1077;  // unemployment insurance
+extern const DialogTemplate kDialog1078;  // housing provident fund
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -33,6 +38,11 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1005,
     &kDialog1036,
     &kDialog1442,
+    &kDialog1074,
+    &kDialog1075,
+    &kDialog1076,
+    &kDialog1077,
+    &kDialog1078,
 };
 
 std::mutex g_extraMutex;

@@ -15,6 +15,11 @@
 #include "pages/bank/CGZDlg.h"
 #include "pages/bond_option/CBondCalDlg.h"
 #include "pages/stock/FQDlg.h"
+#include "pages/household/YangLaoDlg.h"
+#include "pages/household/YiLiaoDlg.h"
+#include "pages/household/GongShangDlg.h"
+#include "pages/household/ShiYeDlg.h"
+#include "pages/household/ZhuFangDlg.h"
 
 namespace calctool {
 namespace {
@@ -41,6 +46,11 @@ const PageEntry kPages[] = {
     {1005, &Make<CGZDlg>},
     {1036, &Make<CBondCalDlg>},
     {1442, &Make<FQDlg>},
+    {1074, &Make<YangLaoDlg>},
+    {1075, &Make<YiLiaoDlg>},
+    {1076, &Make<GongShangDlg>},
+    {1077, &Make<ShiYeDlg>},
+    {1078, &Make<ZhuFangDlg>},
 };
 
 std::mutex g_extraMutex;
