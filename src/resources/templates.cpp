@@ -18,6 +18,9 @@ extern const DialogTemplate kDialog1003;  // savings deposit
 extern const DialogTemplate kDialog1005;  // savings treasury bond
 extern const DialogTemplate kDialog1036;  // bond calculator
 extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
+extern const DialogTemplate kDialog1435;  // daily price limits
+extern const DialogTemplate kDialog1441;  // price cage
+extern const DialogTemplate kDialog1084;  // early repayment
 extern const DialogTemplate kDialog1074;  // pension insurance
 extern const DialogTemplate kDialog1075;  // medical insurance
 extern const DialogTemplate kDialog1076;  // work-injury insurance
@@ -38,6 +41,9 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1005,
     &kDialog1036,
     &kDialog1442,
+    &kDialog1435,
+    &kDialog1441,
+    &kDialog1084,
     &kDialog1074,
     &kDialog1075,
     &kDialog1076,

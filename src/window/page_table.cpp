@@ -15,6 +15,9 @@
 #include "pages/bank/CGZDlg.h"
 #include "pages/bond_option/CBondCalDlg.h"
 #include "pages/stock/FQDlg.h"
+#include "pages/stock/ZDTJS.h"
+#include "pages/stock/LZJGDlg.h"
+#include "pages/bank/TQHKDlg.h"
 #include "pages/household/YangLaoDlg.h"
 #include "pages/household/YiLiaoDlg.h"
 #include "pages/household/GongShangDlg.h"
@@ -46,6 +49,9 @@ const PageEntry kPages[] = {
     {1005, &Make<CGZDlg>},
     {1036, &Make<CBondCalDlg>},
     {1442, &Make<FQDlg>},
+    {1435, &Make<ZDTJS>},
+    {1441, &Make<LZJGDlg>},
+    {1084, &Make<TQHKDlg>},
     {1074, &Make<YangLaoDlg>},
     {1075, &Make<YiLiaoDlg>},
     {1076, &Make<GongShangDlg>},
@@ -74,6 +80,11 @@ PageFactory FindPageFactory(int dialogId) {
 void RegisterExtraPage(int dialogId, PageFactory factory) {
   std::lock_guard lock(g_extraMutex);
   g_extra.push_back({dialogId, factory});
+}
+
+void UnregisterExtraPage(int dialogId) {
+  std::lock_guard lock(g_extraMutex);
+  std::erase_if(g_extra, [dialogId](const PageEntry& p) { return p.dialogId == dialogId; });
 }
 
 }  // namespace calctool

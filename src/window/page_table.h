@@ -13,5 +13,6 @@ using PageFactory = CPage* (*)(QWidget* parent);
 PageFactory FindPageFactory(int dialogId);
 // Extra pages for tests (a test page is registered only in the tests).
 void RegisterExtraPage(int dialogId, PageFactory factory);
+void UnregisterExtraPage(int dialogId);
 
 }  // namespace calctool

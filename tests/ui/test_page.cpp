@@ -41,11 +41,12 @@ void TestPage::OnOK() {
 }
 
 void RegisterTestPage() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterExtraTemplate(&kTemplate);
-  RegisterExtraPage(1443, [](QWidget* parent) -> CPage* { return new TestPage(parent); });
+  static const bool templateAdded = (RegisterExtraTemplate(&kTemplate), true);
+  (void)templateAdded;
+  UnregisterExtraPage(kStandInDialogId);
+  RegisterExtraPage(kStandInDialogId, [](QWidget* parent) -> CPage* { return new TestPage(parent); });
 }
+
+void UnregisterTestPage() { UnregisterExtraPage(kStandInDialogId); }
 
 }  // namespace calctool::testing

@@ -39,7 +39,7 @@ TEST_F(WindowTest, GroupClickTogglesWithoutChangingTitleOrPage) {
 
 TEST_F(WindowTest, ItemWithoutPageSetsOnlyTheTitle) {
   const std::string page = Q("page");
-  Script("tree 笼子价格\nexpect title 笼子价格");
+  Script("tree 约定购回\nexpect title 约定购回");
   EXPECT_EQ(Q("page"), page);
 }
 
