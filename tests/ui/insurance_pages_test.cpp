@@ -18,7 +18,7 @@ using Fields = std::vector<std::pair<int, std::string>>;
 // One contribution page: its tree leaf, template, total label, group titles,
 // rate fields as the page opens and after clearing, and its results for a
 // wage of 8000 against an average of 5000 at the opening rates.
-struct InsurancePage {
+struct ContributionPageCase {
   const char* name;
   const char* item;
   int id;
@@ -29,7 +29,7 @@ struct InsurancePage {
   Fields example;
 };
 
-const InsurancePage kPages[] = {
+const ContributionPageCase kPages[] = {
     {"Pension", "养老保险", 1074, "您每月应缴存养老保险金:",
      {"基本养老保险计算"},
      {{1307, "20"}, {1308, "8"}},
@@ -57,7 +57,7 @@ const InsurancePage kPages[] = {
      {{1309, "1920"}, {1310, "960"}, {1311, "960"}}},
 };
 
-void PrintTo(const InsurancePage& page, std::ostream* os) { *os << page.name; }
+void PrintTo(const ContributionPageCase& page, std::ostream* os) { *os << page.name; }
 
 std::string Expect(const Fields& fields) {
   std::string s;
@@ -70,7 +70,7 @@ std::string Expect(const Fields& fields, const std::string& text) {
   return s;
 }
 
-class InsurancePageTest : public WindowTest, public ::testing::WithParamInterface<InsurancePage> {
+class InsurancePageTest : public WindowTest, public ::testing::WithParamInterface<ContributionPageCase> {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
