@@ -191,6 +191,15 @@ bool ScriptCommands::Close(ScriptDriver& d, CommandLine& c) {
   if (!modal) return d.Error(c.lineNo, "no window of a page is open to close");
   modal->reject();
   d.Settle();
+  // A window system hands the activation back to the owner when a modal
+  // window closes; the offscreen platform does not, so do it here.
+  QWidget* next = QApplication::activeModalWidget();
+  if (!next) next = d.Window();
+  if (next) {
+    next->activateWindow();
+    QApplication::setActiveWindow(next);
+  }
+  d.Settle();
   return true;
 }
 

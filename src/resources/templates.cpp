@@ -23,6 +23,11 @@ extern const DialogTemplate kDialog1441;  // price cage
 extern const DialogTemplate kDialog1084;  // early repayment
 extern const DialogTemplate kDialog1079;  // car purchase costs
 extern const DialogTemplate kDialog1081;  // house affordability
+extern const DialogTemplate kDialog1074;  // pension insurance
+extern const DialogTemplate kDialog1075;  // medical insurance
+extern const DialogTemplate kDialog1076;  // work-injury insurance
+extern const DialogTemplate kDialog1077;  // unemployment insurance
+extern const DialogTemplate kDialog1078;  // housing provident fund
 extern const DialogTemplate kDialog1063;  // fund trade
 extern const DialogTemplate kDialog1115;  // periodic fund investment
 extern const DialogTemplate kDialog1062;  // futures
@@ -47,6 +52,11 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1084,
     &kDialog1079,
     &kDialog1081,
+    &kDialog1074,
+    &kDialog1075,
+    &kDialog1076,
+    &kDialog1077,
+    &kDialog1078,
     &kDialog1063,
     &kDialog1115,
     &kDialog1062,

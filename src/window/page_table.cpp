@@ -20,6 +20,11 @@
 #include "pages/bank/TQHKDlg.h"
 #include "pages/household/GouCheDlg.h"
 #include "pages/household/GouFangDlg.h"
+#include "pages/household/YangLaoDlg.h"
+#include "pages/household/YiLiaoDlg.h"
+#include "pages/household/GongShangDlg.h"
+#include "pages/household/ShiYeDlg.h"
+#include "pages/household/ZhuFangDlg.h"
 #include "pages/fund/JiJinDlg.h"
 #include "pages/fund/JJDTDlg.h"
 #include "pages/fund/QiHuoDlg.h"
@@ -55,6 +60,11 @@ const PageEntry kPages[] = {
     {1084, &Make<TQHKDlg>},
     {1079, &Make<GouCheDlg>},
     {1081, &Make<GouFangDlg>},
+    {1074, &Make<YangLaoDlg>},
+    {1075, &Make<YiLiaoDlg>},
+    {1076, &Make<GongShangDlg>},
+    {1077, &Make<ShiYeDlg>},
+    {1078, &Make<ZhuFangDlg>},
     {1063, &Make<JiJinDlg>},
     {1115, &Make<JJDTDlg>},
     {1062, &Make<QiHuoDlg>},
