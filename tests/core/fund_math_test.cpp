@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 
 #include "common/format.h"
@@ -63,6 +64,8 @@ TEST(FundTradeMath, RefusesTheFirstBadInputInOrder) {
       // Beyond double range: the price for the gross, the rate for the fee.
       {kFundPurchase, 1e308, 10, 1, FundTradeError::Price},
       {kFundPurchase, 1e300, 10, 1e300, FundTradeError::Rate},
+      // Finite, but its text would read back as beyond range.
+      {kFundPurchase, 1.7e308, 1, 1, FundTradeError::Price},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Format("type %d price %g quantity %d rate %g", c.type, c.price, c.quantity, c.rate));
@@ -145,6 +148,19 @@ TEST(PeriodicInvestmentMath, RefusesTheFirstBadInputInOrder) {
     SCOPED_TRACE(Format("M %g Y %d R %g", c.monthly, c.years, c.rate));
     EXPECT_EQ(ComputePeriodicInvestment(c.monthly, c.years, c.rate).error, c.error);
   }
+}
+
+TEST(FundResultText, ShowableDoublesReadBack) {
+  for (double v : {1e308, -1e308, 123.5}) {
+    EXPECT_TRUE(ShowableDouble(v)) << v;
+    EXPECT_TRUE(ParseDouble(FormatDouble(v))) << v;
+  }
+  // 1.7976931348623157e308 shows as 1.79769313486232e+308, beyond range.
+  const double largest = std::numeric_limits<double>::max();
+  EXPECT_FALSE(ParseDouble(FormatDouble(largest)));
+  for (double v : {largest, -largest, std::numeric_limits<double>::infinity(),
+                   std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_FALSE(ShowableDouble(v)) << v;
 }
 
 TEST(FundResultText, TwoDecimalsWithoutTheSignOfAZero) {

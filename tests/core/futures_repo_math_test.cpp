@@ -63,6 +63,7 @@ TEST(FuturesMath, RefusesTheFirstBadInputInOrder) {
       {4, 1e308, 2, 10, 20, FuturesError::Price},
       {4, 1e300, 2, 1e300, 20, FuturesError::Margin},
       {4, 1, 2, 10, 1e308, FuturesError::Commission},
+      {4, 1.7e307, 1, 10, 20, FuturesError::Price},  // finite, too large to show
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Format("contract %d price %g lots %d margin %g commission %g", c.contract,

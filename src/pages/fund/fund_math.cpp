@@ -7,6 +7,8 @@
 
 namespace calctool {
 
+bool ShowableDouble(double value) { return std::fabs(value) <= 1e308; }
+
 std::optional<double> FundTradeFeeRate(int type) {
   switch (type) {
     case kFundSubscribe: return 1.0;
@@ -27,10 +29,10 @@ FundTrade ComputeFundTrade(int type, double price, int quantity, double ratePerc
   const double gross = quantity * price;
   // A figure the form cannot show ("inf") is refused on the input that
   // made it too large.
-  if (!std::isfinite(gross)) return {FundTradeError::Price};
+  if (!ShowableDouble(gross)) return {FundTradeError::Price};
   t.fee = gross * ratePercent / 100;
   t.amount = (ratePercent / 100 + 1) * gross;
-  if (!std::isfinite(t.fee) || !std::isfinite(t.amount)) return {FundTradeError::Rate};
+  if (!ShowableDouble(t.fee) || !ShowableDouble(t.amount)) return {FundTradeError::Rate};
   return t;
 }
 

@@ -7,6 +7,11 @@
 
 namespace calctool {
 
+// Whether a double result can go into the form: finite and within 1e308, as
+// the fifteen-digit text of a value nearer the largest double rounds up
+// beyond it and would not read back on the next computation.
+bool ShowableDouble(double value);
+
 // Trade types in the order of the page's list; 0 is the "choose" entry.
 enum FundTradeType { kFundTradeNone = 0, kFundSubscribe = 1, kFundPurchase = 2, kFundRedeem = 3 };
 
@@ -24,8 +29,8 @@ struct FundTrade {
 };
 
 // gross = quantity x price; fee = gross x rate / 100; amount = (rate / 100 +
-// 1) x gross. A gross beyond double range is laid to the price, a fee or
-// amount beyond it to the rate.
+// 1) x gross. A gross the form cannot show is laid to the price, a fee or
+// amount it cannot show to the rate.
 FundTrade ComputeFundTrade(int type, double price, int quantity, double ratePercent);
 
 // The first input a periodic investment refuses, in the order the page

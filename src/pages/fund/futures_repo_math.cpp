@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "pages/fund/fund_math.h"
+
 namespace calctool {
 
 int FuturesTonsPerLot(int contract) {
@@ -25,11 +27,11 @@ FuturesCost ComputeFuturesCost(int contract, double price, int lots, double marg
   // A figure the form cannot show ("inf") is refused on the input that
   // made it too large.
   const double notional = lots * price * tons;
-  if (!std::isfinite(notional)) return {FuturesError::Price};
+  if (!ShowableDouble(notional)) return {FuturesError::Price};
   const double margin = notional * marginPercent / 100;
-  if (!std::isfinite(margin)) return {FuturesError::Margin};
+  if (!ShowableDouble(margin)) return {FuturesError::Margin};
   const double total = margin + lots * commissionPerLot;
-  if (!std::isfinite(total)) return {FuturesError::Commission};
+  if (!ShowableDouble(total)) return {FuturesError::Commission};
   return {FuturesError::None, total};
 }
 

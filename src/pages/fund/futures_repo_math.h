@@ -23,7 +23,7 @@ struct FuturesCost {
 };
 
 // total = lots x price x tons x margin / 100 + lots x commission. A total
-// beyond double range is laid to the input that made its part too large.
+// the form cannot show is laid to the input that made its part too large.
 FuturesCost ComputeFuturesCost(int contract, double price, int lots, double marginPercent,
                                double commissionPerLot);
 

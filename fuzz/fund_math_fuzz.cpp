@@ -1,0 +1,69 @@
+// Any form values on the fund, futures and repo pages: whatever they compute
+// is finite, and its text reads back as the form will read it on the next
+// computation.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/number_text.h"
+#include "pages/fund/fund_math.h"
+#include "pages/fund/futures_repo_math.h"
+
+namespace {
+
+template <class T>
+T Take(const uint8_t*& data, size_t& size) {
+  T value{};
+  const size_t n = size < sizeof value ? size : sizeof value;
+  std::memcpy(&value, data, n);
+  data += n;
+  size -= n;
+  return value;
+}
+
+// The form reads no non-finite number, and no float beyond single range.
+bool Readable(double v) { return std::isfinite(v); }
+bool Readable(float v) { return std::isfinite(v); }
+
+void ExpectReadsBack(double v) {
+  if (!calctool::ParseDouble(calctool::FormatDouble(v))) std::abort();
+}
+void ExpectReadsBack(float v) {
+  if (!calctool::ParseFloat(calctool::FormatFloat(v))) std::abort();
+  if (!calctool::ParseFloat(calctool::TwoDecimalText(v))) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace calctool;
+  const int list = Take<uint8_t>(data, size) % 20;
+  const int count = Take<int32_t>(data, size);
+  const double d1 = Take<double>(data, size);
+  const double d2 = Take<double>(data, size);
+  const double d3 = Take<double>(data, size);
+  const float f1 = Take<float>(data, size);
+  const float f2 = Take<float>(data, size);
+  const float f3 = Take<float>(data, size);
+  if (!Readable(d1) || !Readable(d2) || !Readable(d3)) return 0;
+  if (!Readable(f1) || !Readable(f2) || !Readable(f3)) return 0;
+
+  const FundTrade trade = ComputeFundTrade(list % 5, d1, count, d2);
+  if (trade.error == FundTradeError::None) {
+    ExpectReadsBack(trade.amount);
+    ExpectReadsBack(trade.fee);
+  }
+  const FuturesCost futures = ComputeFuturesCost(list, d1, count, d2, d3);
+  if (futures.error == FuturesError::None) ExpectReadsBack(futures.total);
+
+  const PeriodicInvestment p = ComputePeriodicInvestment(f1, count, f2);
+  if (p.error == InvestmentError::None) {
+    for (float v : {p.assets, p.principal, p.gain, p.returnPercent}) ExpectReadsBack(v);
+  }
+  const RepoIncome repo = ComputeRepoIncome(list - 1, count, f2, f3);
+  if (repo.error == RepoError::None) {
+    for (float v : {repo.income, repo.fee, repo.net}) ExpectReadsBack(v);
+  }
+  return 0;
+}
