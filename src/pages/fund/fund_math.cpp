@@ -37,6 +37,7 @@ FundTrade ComputeFundTrade(int type, double price, int quantity, double ratePerc
 }
 
 float MonthlyRateOf(float annualPercent) {
+  // The fraction in single precision, the root of 1 + fraction in double.
   const float fraction = annualPercent / 100.0f;
   return static_cast<float>(std::pow(1.0 + fraction, 0.08333333333333333) - 1.0);
 }
@@ -54,9 +55,9 @@ float PowerBySquaring(float base, std::int64_t n) {
 }
 
 // Below this monthly rate single precision cannot hold 1 + i closely enough:
-// at 1e-8 it rounds to exactly 1 (no growth at all), at 1e-7 to a rate half
-// as large again, and the annuity would show a loss or a gain of many times
-// the true one. There the growth is worked in double precision.
+// 1 + 1e-8 rounds to exactly 1 (no growth: the page would show a total loss)
+// and 1 + 8e-8 to 1 + 1.2e-7 (a gain half as large again as the true one).
+// There the growth is worked in double precision.
 constexpr float kSinglePrecisionRateFloor = 1e-4f;
 
 float AnnuityDue(float monthly, float i, std::int64_t months) {
