@@ -21,6 +21,11 @@ extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
 extern const DialogTemplate kDialog1435;  // daily price limits
 extern const DialogTemplate kDialog1441;  // price cage
 extern const DialogTemplate kDialog1084;  // early repayment
+extern const DialogTemplate kDialog1069;  // financial planning
+extern const DialogTemplate kDialog1071;  // investment return
+extern const DialogTemplate kDialog1073;  // net worth
+extern const DialogTemplate kDialog1433;  // inflation and investment
+extern const DialogTemplate kDialog1103;  // inflation and consumption
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -39,6 +44,11 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1435,
     &kDialog1441,
     &kDialog1084,
+    &kDialog1069,
+    &kDialog1071,
+    &kDialog1073,
+    &kDialog1433,
+    &kDialog1103,
 };
 
 std::mutex g_extraMutex;

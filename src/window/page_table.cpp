@@ -18,6 +18,11 @@
 #include "pages/stock/ZDTJS.h"
 #include "pages/stock/LZJGDlg.h"
 #include "pages/bank/TQHKDlg.h"
+#include "pages/household/LiCaiDlg.h"
+#include "pages/household/TouZiDlg.h"
+#include "pages/household/ZiChanDlg.h"
+#include "pages/household/THPZTouZi.h"
+#include "pages/household/THPZXiaoFei.h"
 
 namespace calctool {
 namespace {
@@ -47,6 +52,11 @@ const PageEntry kPages[] = {
     {1435, &Make<ZDTJS>},
     {1441, &Make<LZJGDlg>},
     {1084, &Make<TQHKDlg>},
+    {1069, &Make<LiCaiDlg>},
+    {1071, &Make<TouZiDlg>},
+    {1073, &Make<ZiChanDlg>},
+    {1433, &Make<THPZTouZi>},
+    {1103, &Make<THPZXiaoFei>},
 };
 
 std::mutex g_extraMutex;
