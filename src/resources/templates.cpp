@@ -18,6 +18,8 @@ extern const DialogTemplate kDialog1003;  // savings deposit
 extern const DialogTemplate kDialog1005;  // savings treasury bond
 extern const DialogTemplate kDialog1036;  // bond calculator
 extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
+extern const DialogTemplate kDialog1112;  // agreed repurchase
+extern const DialogTemplate kDialog1113;  // margin trading
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -33,6 +35,8 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1005,
     &kDialog1036,
     &kDialog1442,
+    &kDialog1112,
+    &kDialog1113,
 };
 
 std::mutex g_extraMutex;

@@ -15,6 +15,8 @@
 #include "pages/bank/CGZDlg.h"
 #include "pages/bond_option/CBondCalDlg.h"
 #include "pages/stock/FQDlg.h"
+#include "pages/stock/YDGHDlg.h"
+#include "pages/stock/RZRQDlg.h"
 
 namespace calctool {
 namespace {
@@ -41,6 +43,8 @@ const PageEntry kPages[] = {
     {1005, &Make<CGZDlg>},
     {1036, &Make<CBondCalDlg>},
     {1442, &Make<FQDlg>},
+    {1112, &Make<YDGHDlg>},
+    {1113, &Make<RZRQDlg>},
 };
 
 std::mutex g_extraMutex;
