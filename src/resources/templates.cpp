@@ -18,6 +18,11 @@ extern const DialogTemplate kDialog1003;  // savings deposit
 extern const DialogTemplate kDialog1005;  // savings treasury bond
 extern const DialogTemplate kDialog1036;  // bond calculator
 extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
+extern const DialogTemplate kDialog1435;  // daily price limits
+extern const DialogTemplate kDialog1441;  // price cage
+extern const DialogTemplate kDialog1084;  // early repayment
+extern const DialogTemplate kDialog1079;  // car purchase costs
+extern const DialogTemplate kDialog1081;  // house affordability
 extern const DialogTemplate kDialog1112;  // agreed repurchase
 extern const DialogTemplate kDialog1113;  // margin trading
 
@@ -35,6 +40,11 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1005,
     &kDialog1036,
     &kDialog1442,
+    &kDialog1435,
+    &kDialog1441,
+    &kDialog1084,
+    &kDialog1079,
+    &kDialog1081,
     &kDialog1112,
     &kDialog1113,
 };

@@ -15,6 +15,11 @@
 #include "pages/bank/CGZDlg.h"
 #include "pages/bond_option/CBondCalDlg.h"
 #include "pages/stock/FQDlg.h"
+#include "pages/stock/ZDTJS.h"
+#include "pages/stock/LZJGDlg.h"
+#include "pages/bank/TQHKDlg.h"
+#include "pages/household/GouCheDlg.h"
+#include "pages/household/GouFangDlg.h"
 #include "pages/stock/YDGHDlg.h"
 #include "pages/stock/RZRQDlg.h"
 
@@ -43,6 +48,11 @@ const PageEntry kPages[] = {
     {1005, &Make<CGZDlg>},
     {1036, &Make<CBondCalDlg>},
     {1442, &Make<FQDlg>},
+    {1435, &Make<ZDTJS>},
+    {1441, &Make<LZJGDlg>},
+    {1084, &Make<TQHKDlg>},
+    {1079, &Make<GouCheDlg>},
+    {1081, &Make<GouFangDlg>},
     {1112, &Make<YDGHDlg>},
     {1113, &Make<RZRQDlg>},
 };
@@ -55,10 +65,10 @@ std::vector<PageEntry> g_extra;
 PageFactory FindPageFactory(int dialogId) {
   if (dialogId == 0) return nullptr;
   {
-    // Test pages stand in for a page of the table.
+    // Test pages stand in for a page of the table; the latest one counts.
     std::lock_guard lock(g_extraMutex);
-    for (const PageEntry& p : g_extra)
-      if (p.dialogId == dialogId) return p.factory;
+    for (auto p = g_extra.rbegin(); p != g_extra.rend(); ++p)
+      if (p->dialogId == dialogId) return p->factory;
   }
   for (const PageEntry& p : kPages)
     if (p.dialogId == dialogId && p.factory) return p.factory;
@@ -68,6 +78,11 @@ PageFactory FindPageFactory(int dialogId) {
 void RegisterExtraPage(int dialogId, PageFactory factory) {
   std::lock_guard lock(g_extraMutex);
   g_extra.push_back({dialogId, factory});
+}
+
+void UnregisterExtraPage(int dialogId) {
+  std::lock_guard lock(g_extraMutex);
+  std::erase_if(g_extra, [dialogId](const PageEntry& p) { return p.dialogId == dialogId; });
 }
 
 }  // namespace calctool

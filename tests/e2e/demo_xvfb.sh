@@ -18,7 +18,7 @@ DEMO_PID=$!
 exec 3>"$WORK/console"
 
 wait_for_window() {  # $1: present|gone
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do  # up to a minute on a busy machine
     if xdotool search --onlyvisible --name "金融计算器" >/dev/null 2>&1; then
       [[ "$1" == present ]] && return 0
     else

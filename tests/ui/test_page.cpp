@@ -41,11 +41,18 @@ void TestPage::OnOK() {
 }
 
 void RegisterTestPage() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterExtraTemplate(&kTemplate);
-  RegisterExtraPage(1443, [](QWidget* parent) -> CPage* { return new TestPage(parent); });
+  static const bool templateAdded = (RegisterExtraTemplate(&kTemplate), true);
+  (void)templateAdded;
+  UnregisterExtraPage(kStandInDialogId);
+  RegisterExtraPage(kStandInDialogId, [](QWidget* parent) -> CPage* { return new TestPage(parent); });
 }
+
+void UnregisterTestPage() { UnregisterExtraPage(kStandInDialogId); }
+
+ScopedAbsentPage::ScopedAbsentPage(int dialogId) : dialogId_(dialogId) {
+  RegisterExtraPage(dialogId, nullptr);
+}
+
+ScopedAbsentPage::~ScopedAbsentPage() { UnregisterExtraPage(dialogId_); }
 
 }  // namespace calctool::testing

@@ -9,6 +9,7 @@ namespace calctool::testing {
 inline constexpr int kTestPageId = 9001;
 inline constexpr int kTestTreeIndex = 44;  // shown in place of "增长率计算"
 inline constexpr const char* kTestTreeLabel = "增长率计算";
+inline constexpr int kStandInDialogId = 1443;  // the real page of that item
 
 class TestPage : public CPage {
  public:
@@ -31,8 +32,21 @@ class TestPage : public CPage {
   void OnChangeA() { ++changes; }
 };
 
-// Registers the page and its template once; the window then shows it for
-// the tree item kTestTreeIndex.
+// Registers the page (and, once, its template); the window then shows it
+// for the tree item kTestTreeIndex in place of that item's own page.
 void RegisterTestPage();
+void UnregisterTestPage();
+
+// While it lives, the item of dialogId has no page (as a page not built yet).
+class ScopedAbsentPage {
+ public:
+  explicit ScopedAbsentPage(int dialogId);
+  ~ScopedAbsentPage();
+  ScopedAbsentPage(const ScopedAbsentPage&) = delete;
+  ScopedAbsentPage& operator=(const ScopedAbsentPage&) = delete;
+
+ private:
+  int dialogId_;
+};
 
 }  // namespace calctool::testing

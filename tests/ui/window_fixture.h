@@ -16,8 +16,11 @@ namespace calctool::testing {
 
 class WindowTest : public ::testing::Test {
  protected:
+  // Fixtures of the page behind "增长率计算" turn the stand-in off.
+  virtual bool UsesStandInPage() const { return true; }
+
   void SetUp() override {
-    RegisterTestPage();
+    if (UsesStandInPage()) RegisterTestPage();
     driver_ = std::make_unique<ScriptDriver>(out_);
     ASSERT_TRUE(driver_->Run("open")) << out_.str();
   }
@@ -25,6 +28,7 @@ class WindowTest : public ::testing::Test {
     if (CMainDlg* w = g_pMainDlg.load()) w->OnCancel();
     driver_->Run("print page");  // lets the closed window go
     driver_.reset();
+    UnregisterTestPage();
   }
   // Runs script lines; fails the test with the driver's output when one fails.
   void Script(const std::string& text) {

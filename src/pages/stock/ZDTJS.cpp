@@ -1,0 +1,83 @@
+#include "pages/stock/ZDTJS.h"
+
+#include "controls/data_exchange.h"
+#include "host/stock_info.h"
+#include "pages/stock/price_limit_math.h"
+
+namespace calctool {
+namespace {
+
+enum : int {
+  kCode = 1044,
+  kName = 1045,
+  kBasePrice = 1426,
+  kLimitUp = 1427,
+  kLimitDown = 1428,
+  kCompute = 1,
+  kClear = 1062,
+};
+
+}  // namespace
+
+std::span<const PageHandler> ZDTJS::MessageMap() const {
+  static const PageHandler map[] = {
+      OnCommand(kCompute, &ZDTJS::OnOK),
+      OnChange(kCode, &ZDTJS::OnChangeCode),
+      OnCommand(kClear, &ZDTJS::OnBtnClear),
+  };
+  return map;
+}
+
+void ZDTJS::DoDataExchange(DataExchange& dx) {
+  dx.Text(kCode, code_, 6);
+  dx.Text(kBasePrice, basePrice_);
+  dx.Text(kLimitUp, limitUp_);
+  dx.Text(kLimitDown, limitDown_);
+}
+
+bool ZDTJS::OnInitDialog() {
+  UpdateData(false);
+  SetText(kName, "");
+  return true;
+}
+
+void ZDTJS::OnOK() {
+  // A field the layer could not read has been reported; asking the host
+  // about a base price that is not on screen would mislead.
+  if (!UpdateData(true)) return;
+  if (!host::RequestPriceLimits(code_, basePrice_, limitUp_, limitDown_)) return;
+  // A host's infinite or NaN answer would show as text the form cannot
+  // read back, and every later computation would stop at it.
+  limitUp_ = FiniteOrZero(limitUp_);
+  limitDown_ = FiniteOrZero(limitDown_);
+  SetText(kLimitUp, FormatLimitPrice(limitUp_));
+  SetText(kLimitDown, FormatLimitPrice(limitDown_));
+}
+
+void ZDTJS::OnChangeCode() {
+  const std::string code = GetText(kCode);
+  if (!host::IsLookupCode(code)) {
+    SetText(kName, "");
+    ShowZeroPrices();
+    return;
+  }
+  const auto quote = host::LookupStock(code);
+  if (!quote) return;  // no host to ask
+  basePrice_ = host::DisplayPrice(*quote);
+  SetText(kName, quote->name);
+  SetText(kBasePrice, FormatLimitPrice(basePrice_));
+}
+
+void ZDTJS::OnBtnClear() {
+  basePrice_ = limitUp_ = limitDown_ = 0.0;
+  code_.clear();
+  SetText(kCode, "");
+  SetText(kName, "");
+  ShowZeroPrices();
+}
+
+void ZDTJS::ShowZeroPrices() {
+  for (int id : {kBasePrice, kLimitUp, kLimitDown}) SetText(id, "0.0");
+}
+
+}  // namespace calctool

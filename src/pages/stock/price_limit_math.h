@@ -1,0 +1,43 @@
+// The price-limit and price-cage pages' computations. The daily limits come
+// from the host; the cage bounds are worked out here from the best ask and
+// the best bid, by the kind of security the code names.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calctool {
+
+// What a code's leading digits say about the cage rules. Prefixes are whole
+// leading characters: a code shorter than a prefix matches none.
+struct StockCodeKind {
+  std::string code;          // the code last given
+  bool wideBand = false;     // 43, 83, 87: bounds at 105 % / 95 % instead of 102 % / 98 %
+  bool tenTickRule = false;  // 00, 20, 30, 60, 90 or wideBand: ten ticks away is also allowed
+  bool milliTick = false;    // 900: a tick of 0.001 yuan, prices with three decimals
+
+  void SetCode(std::string_view newCode);
+};
+
+// The highest price a buy order may carry, from the best ask; the lowest a
+// sell order may carry, from the best bid. nullopt when the reference is too
+// large (or too far below zero) to be counted in ticks.
+std::optional<double> BuyUpperBound(double bestAsk, const StockCodeKind& kind);
+std::optional<double> SellLowerBound(double bestBid, const StockCodeKind& kind);
+
+// A cage bound as the page shows it: three decimals for milli-tick codes,
+// else two.
+std::string FormatCagePrice(double price, const StockCodeKind& kind);
+
+// A price with "%.2f", as the limit page shows base price and limits.
+std::string FormatLimitPrice(double price);
+
+// A host's limit answer that is not finite counts as 0, so that the field
+// never shows "inf" or "nan" (which the form could not read back).
+double FiniteOrZero(double value);
+
+// Shown when a cage bound cannot be computed.
+inline constexpr const char* kMsgNoCageBound = "无法计算出有效结果";
+
+}  // namespace calctool

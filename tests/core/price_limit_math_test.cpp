@@ -1,0 +1,132 @@
+#include "pages/stock/price_limit_math.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace calctool {
+namespace {
+
+StockCodeKind KindOf(const char* code) {
+  StockCodeKind kind;
+  kind.SetCode(code);
+  return kind;
+}
+
+struct KindCase {
+  const char* code;
+  bool wideBand, tenTickRule, milliTick;
+};
+
+TEST(StockCodeKind, FlagsFromTheLeadingCharacters) {
+  const KindCase cases[] = {
+      {"600000", false, true, false}, {"000001", false, true, false},
+      {"200002", false, true, false}, {"300001", false, true, false},
+      {"900901", false, true, true},  {"901001", false, true, false},
+      {"430001", true, true, false},  {"830001", true, true, false},
+      {"870001", true, true, false},  {"688001", false, false, false},
+      {"510050", false, false, false}, {"110001", false, false, false},
+      {"90", false, true, false},     // long enough for the two-character prefix only
+      {"4", false, false, false},     {"", false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const StockCodeKind kind = KindOf(c.code);
+    EXPECT_EQ(kind.code, c.code);
+    EXPECT_EQ(kind.wideBand, c.wideBand);
+    EXPECT_EQ(kind.tenTickRule, c.tenTickRule);
+    EXPECT_EQ(kind.milliTick, c.milliTick);
+  }
+}
+
+TEST(StockCodeKind, ANewCodeReplacesTheOldFlags) {
+  StockCodeKind kind;
+  kind.SetCode("900901");
+  kind.SetCode("688001");
+  EXPECT_FALSE(kind.wideBand || kind.tenTickRule || kind.milliTick);
+}
+
+struct CageCase {
+  const char* code;
+  double reference;  // the best ask for the upper bound, the best bid for the lower
+  const char* buyUpper;
+  const char* sellLower;
+};
+
+// Each row worked out by hand from the tick arithmetic.
+TEST(CageBounds, ByBoardFromTheReference) {
+  const CageCase cases[] = {
+      {"600000", 10.00, "10.20", "9.80"},
+      {"600000", 9.99, "10.19", "9.79"},
+      {"600000", 3.00, "3.10", "2.90"},    // ten ticks reach further than 2 %
+      {"000001", 0.00, "0.10", "0.00"},    // ten ticks up; none below zero
+      {"300001", 25.00, "25.50", "24.50"},
+      {"688001", 3.00, "3.06", "2.94"},    // no ten-tick alternative
+      {"688001", 10.25, "10.46", "10.05"}, // 2 % of 10.25 rounds half up to 0.21
+      {"430001", 10.00, "10.50", "9.50"},
+      {"430001", 10.01, "10.51", "9.51"},  // 5 % cut down, raised to the tick
+      {"830001", 3.00, "3.15", "2.85"},
+      {"870001", 1.00, "1.10", "0.90"},    // ten ticks beyond 5 %
+      {"510050", 0.01, "0.02", "0.01"},    // fell on the reference: one tick off, at least one tick
+      {"510050", 0.00, "0.00", "0.00"},
+      {"688001", -1.00, "-1.00", "-0.97"}, // a negative price is computed like any other
+      {"900901", 0.500, "0.510", "0.490"},
+      {"900901", 2.000, "2.040", "1.960"},
+      {"900901", 0.001, "0.011", "0.001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " at " << c.reference);
+    const StockCodeKind kind = KindOf(c.code);
+    const auto upper = BuyUpperBound(c.reference, kind);
+    const auto lower = SellLowerBound(c.reference, kind);
+    ASSERT_TRUE(upper && lower);
+    EXPECT_EQ(FormatCagePrice(*upper, kind), c.buyUpper);
+    EXPECT_EQ(FormatCagePrice(*lower, kind), c.sellLower);
+  }
+}
+
+TEST(CageBounds, TheUpperBoundIsKeptAsComputedNotRounded) {
+  // Ten ticks above an ask that is off the tick are not rounded to it.
+  const auto upper = BuyUpperBound(3.004, KindOf("600000"));
+  ASSERT_TRUE(upper);
+  EXPECT_DOUBLE_EQ(*upper, 3.104);
+}
+
+TEST(CageBounds, ReferencesBeyondWholeTicksHaveNoBound) {
+  const double tooLarge[] = {1e8, -1e8, 1e300, std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+  for (const char* code : {"600000", "688001", "430001", "900901"}) {
+    const StockCodeKind kind = KindOf(code);
+    for (const double price : tooLarge) {
+      SCOPED_TRACE(testing::Message() << code << " at " << price);
+      EXPECT_FALSE(BuyUpperBound(price, kind));
+      EXPECT_FALSE(SellLowerBound(price, kind));
+    }
+  }
+  // Twenty million yuan still counts in cents.
+  EXPECT_EQ(FormatCagePrice(*BuyUpperBound(2e7, KindOf("600000")), KindOf("600000")),
+            "20400000.00");
+}
+
+TEST(PriceTexts, RoundedZeroHasNoMinusSign) {
+  const StockCodeKind cents = KindOf("600000"), millis = KindOf("900901");
+  EXPECT_EQ(FormatCagePrice(-0.001, cents), "0.00");
+  EXPECT_EQ(FormatCagePrice(-0.0001, millis), "0.000");
+  EXPECT_EQ(FormatCagePrice(-0.002, millis), "-0.002");
+  EXPECT_EQ(FormatLimitPrice(-0.004), "0.00");
+  EXPECT_EQ(FormatLimitPrice(-0.0), "0.00");
+  EXPECT_EQ(FormatLimitPrice(11.55), "11.55");
+  EXPECT_EQ(FormatLimitPrice(-2.5), "-2.50");
+}
+
+TEST(PriceTexts, NonFiniteHostAnswersCountAsZero) {
+  EXPECT_EQ(FiniteOrZero(std::numeric_limits<double>::infinity()), 0.0);
+  EXPECT_EQ(FiniteOrZero(-std::numeric_limits<double>::infinity()), 0.0);
+  EXPECT_EQ(FiniteOrZero(std::numeric_limits<double>::quiet_NaN()), 0.0);
+  EXPECT_EQ(FiniteOrZero(9.5), 9.5);
+}
+
+}  // namespace
+}  // namespace calctool
