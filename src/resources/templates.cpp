@@ -28,6 +28,8 @@ extern const DialogTemplate kDialog1075;  // medical insurance
 extern const DialogTemplate kDialog1076;  // work-injury insurance
 extern const DialogTemplate kDialog1077;  // unemployment insurance
 extern const DialogTemplate kDialog1078;  // housing provident fund
+extern const DialogTemplate kDialog1112;  // agreed repurchase
+extern const DialogTemplate kDialog1113;  // margin trading
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -53,6 +55,8 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1076,
     &kDialog1077,
     &kDialog1078,
+    &kDialog1112,
+    &kDialog1113,
 };
 
 std::mutex g_extraMutex;

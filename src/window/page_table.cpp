@@ -25,6 +25,8 @@
 #include "pages/household/GongShangDlg.h"
 #include "pages/household/ShiYeDlg.h"
 #include "pages/household/ZhuFangDlg.h"
+#include "pages/stock/YDGHDlg.h"
+#include "pages/stock/RZRQDlg.h"
 
 namespace calctool {
 namespace {
@@ -61,6 +63,8 @@ const PageEntry kPages[] = {
     {1076, &Make<GongShangDlg>},
     {1077, &Make<ShiYeDlg>},
     {1078, &Make<ZhuFangDlg>},
+    {1112, &Make<YDGHDlg>},
+    {1113, &Make<RZRQDlg>},
 };
 
 std::mutex g_extraMutex;
