@@ -18,6 +18,9 @@ extern const DialogTemplate kDialog1003;  // savings deposit
 extern const DialogTemplate kDialog1005;  // savings treasury bond
 extern const DialogTemplate kDialog1036;  // bond calculator
 extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
+extern const DialogTemplate kDialog1438;  // structured fund premium arbitrage
+extern const DialogTemplate kDialog1439;  // structured fund discount arbitrage
+extern const DialogTemplate kDialog1440;  // structured fund down-conversion arbitrage
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -33,6 +36,9 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1005,
     &kDialog1036,
     &kDialog1442,
+    &kDialog1438,
+    &kDialog1439,
+    &kDialog1440,
 };
 
 std::mutex g_extraMutex;

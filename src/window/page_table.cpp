@@ -15,6 +15,9 @@
 #include "pages/bank/CGZDlg.h"
 #include "pages/bond_option/CBondCalDlg.h"
 #include "pages/stock/FQDlg.h"
+#include "pages/fund/FJJJ_YJTLJSQ.h"
+#include "pages/fund/FJJJ_ZJTLJSQ.h"
+#include "pages/fund/FJJJ_XZTLJSQ.h"
 
 namespace calctool {
 namespace {
@@ -41,6 +44,9 @@ const PageEntry kPages[] = {
     {1005, &Make<CGZDlg>},
     {1036, &Make<CBondCalDlg>},
     {1442, &Make<FQDlg>},
+    {1438, &Make<FJJJ_YJTLJSQ>},
+    {1439, &Make<FJJJ_ZJTLJSQ>},
+    {1440, &Make<FJJJ_XZTLJSQ>},
 };
 
 std::mutex g_extraMutex;
