@@ -30,6 +30,9 @@ extern const DialogTemplate kDialog1077;  // unemployment insurance
 extern const DialogTemplate kDialog1078;  // housing provident fund
 extern const DialogTemplate kDialog1112;  // agreed repurchase
 extern const DialogTemplate kDialog1113;  // margin trading
+extern const DialogTemplate kDialog1438;  // structured fund premium arbitrage
+extern const DialogTemplate kDialog1439;  // structured fund discount arbitrage
+extern const DialogTemplate kDialog1440;  // structured fund down-conversion arbitrage
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -57,6 +60,9 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1078,
     &kDialog1112,
     &kDialog1113,
+    &kDialog1438,
+    &kDialog1439,
+    &kDialog1440,
 };
 
 std::mutex g_extraMutex;

@@ -27,6 +27,9 @@
 #include "pages/household/ZhuFangDlg.h"
 #include "pages/stock/YDGHDlg.h"
 #include "pages/stock/RZRQDlg.h"
+#include "pages/fund/FJJJ_YJTLJSQ.h"
+#include "pages/fund/FJJJ_ZJTLJSQ.h"
+#include "pages/fund/FJJJ_XZTLJSQ.h"
 
 namespace calctool {
 namespace {
@@ -65,6 +68,9 @@ const PageEntry kPages[] = {
     {1078, &Make<ZhuFangDlg>},
     {1112, &Make<YDGHDlg>},
     {1113, &Make<RZRQDlg>},
+    {1438, &Make<FJJJ_YJTLJSQ>},
+    {1439, &Make<FJJJ_ZJTLJSQ>},
+    {1440, &Make<FJJJ_XZTLJSQ>},
 };
 
 std::mutex g_extraMutex;
