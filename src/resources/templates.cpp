@@ -21,6 +21,8 @@ extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
 extern const DialogTemplate kDialog1435;  // daily price limits
 extern const DialogTemplate kDialog1441;  // price cage
 extern const DialogTemplate kDialog1084;  // early repayment
+extern const DialogTemplate kDialog1004;  // currency exchange
+extern const DialogTemplate kDialog1443;  // growth rate
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -39,6 +41,8 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1435,
     &kDialog1441,
     &kDialog1084,
+    &kDialog1004,
+    &kDialog1443,
 };
 
 std::mutex g_extraMutex;

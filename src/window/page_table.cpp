@@ -18,6 +18,8 @@
 #include "pages/stock/ZDTJS.h"
 #include "pages/stock/LZJGDlg.h"
 #include "pages/bank/TQHKDlg.h"
+#include "pages/bank/CWBDlg.h"
+#include "pages/stock/ZZLDlg.h"
 
 namespace calctool {
 namespace {
@@ -47,6 +49,8 @@ const PageEntry kPages[] = {
     {1435, &Make<ZDTJS>},
     {1441, &Make<LZJGDlg>},
     {1084, &Make<TQHKDlg>},
+    {1004, &Make<CWBDlg>},
+    {1443, &Make<ZZLDlg>},
 };
 
 std::mutex g_extraMutex;
