@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/message_box.h"
+
 namespace calctool {
 
 class CMainDlg;
@@ -35,9 +37,13 @@ class ScriptDriver {
 
   // What `print WHAT` would print after "WHAT: " (ID, title, page, focus, tree).
   std::string Query(std::string_view what);
-  // The messages shown so far, as "CAPTION | TEXT".
+  // The messages shown so far, as "CAPTION | TEXT", and the icon of each.
   const std::vector<std::string>& Messages() const { return messages_; }
-  void ClearMessages() { messages_.clear(); }
+  const std::vector<MsgIcon>& MessageIcons() const { return messageIcons_; }
+  void ClearMessages() {
+    messages_.clear();
+    messageIcons_.clear();
+  }
   int Failures() const { return failures_; }
 
   // Writes a screenshot of every page of the tree into a folder.
@@ -48,6 +54,8 @@ class ScriptDriver {
   CPage* TopPage() const;
 
  private:
+  friend class ScriptCommands;  // the command table (driver_commands.cpp)
+
   bool Execute(std::string_view line, int lineNo);
   bool Fail(int lineNo, const std::string& what);
   bool Error(int lineNo, const std::string& what);
@@ -55,6 +63,7 @@ class ScriptDriver {
 
   std::ostream& out_;
   std::vector<std::string> messages_;
+  std::vector<MsgIcon> messageIcons_;
   int failures_ = 0;
 };
 

@@ -15,10 +15,20 @@ bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 enum class FilterKind { Number, Code, DigitsStyle };
 
 // The character a key press would type, or 0 for keys that type nothing
-// (arrows, Home, Delete), which always pass.
+// (arrows, Home, Delete) and for the keys the dialog itself handles (Tab and
+// Shift+Tab move the focus, Enter and Escape act on the page), which always
+// pass: only what would be typed into the edit is filtered.
 char32_t TypedChar(const QKeyEvent* key) {
-  if (key->key() == Qt::Key_Backspace) return kBackspace;
-  if (key->key() == Qt::Key_Delete) return 0;
+  switch (key->key()) {
+    case Qt::Key_Backspace: return kBackspace;
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: return 0;
+    default: break;
+  }
   const QString text = key->text();
   if (text.isEmpty()) return 0;
   return text.toUcs4().value(0, 0);

@@ -579,7 +579,7 @@ bool CPage::HandleEnter() {
   return true;
 }
 
-bool CPage::PreTranslateKey(PageKey key, QKeyEvent*) {
+bool CPage::PreTranslateKey(PageKey key, QKeyEvent* event) {
   switch (key) {
     case PageKey::Enter: return HandleEnter();
     case PageKey::Up:
@@ -593,7 +593,19 @@ bool CPage::PreTranslateKey(PageKey key, QKeyEvent*) {
       // a modal window closes.
       if (isWindow()) reject();
       return true;
-    case PageKey::Other: return false;
+    case PageKey::Other: break;
+  }
+  // Tab and Shift+Tab walk the page's own tab order and wrap around within
+  // it, as in a dialog: the focus never leaves the page for the tree.
+  if (event && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+    const bool backward = event->key() == Qt::Key_Backtab ||
+                          (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier));
+    if (forward || backward) {
+      const int focused = FocusedId();
+      if (int to = forward ? NextTabId(focused) : PrevTabId(focused)) GotoControl(to);
+      return true;
+    }
   }
   return false;
 }

@@ -92,7 +92,9 @@ class CPage : public QDialog, public KeyRouted {
   const DialogTemplate* Template() const { return template_; }
 
   // The key handling: true when the key is used up. The window hands every
-  // key pressed anywhere in it to the current page first.
+  // key pressed anywhere in it to the current page first. Enter walks the
+  // fields and computes, Up and Down move the focus, Tab and Shift+Tab wrap
+  // around within the page.
   bool PreTranslateKey(PageKey key, QKeyEvent* event) override;
 
   // Runs the handler bound to a notification, as if the control sent it.

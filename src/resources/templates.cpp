@@ -21,6 +21,13 @@ extern const DialogTemplate kDialog1442;  // ex-rights price adjustment
 extern const DialogTemplate kDialog1435;  // daily price limits
 extern const DialogTemplate kDialog1441;  // price cage
 extern const DialogTemplate kDialog1084;  // early repayment
+extern const DialogTemplate kDialog1079;  // car purchase costs
+extern const DialogTemplate kDialog1081;  // house affordability
+extern const DialogTemplate kDialog1074;  // pension insurance
+extern const DialogTemplate kDialog1075;  // medical insurance
+extern const DialogTemplate kDialog1076;  // work-injury insurance
+extern const DialogTemplate kDialog1077;  // unemployment insurance
+extern const DialogTemplate kDialog1078;  // housing provident fund
 extern const DialogTemplate kDialog1004;  // currency exchange
 extern const DialogTemplate kDialog1443;  // growth rate
 
@@ -41,6 +48,13 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1435,
     &kDialog1441,
     &kDialog1084,
+    &kDialog1079,
+    &kDialog1081,
+    &kDialog1074,
+    &kDialog1075,
+    &kDialog1076,
+    &kDialog1077,
+    &kDialog1078,
     &kDialog1004,
     &kDialog1443,
 };

@@ -6,7 +6,8 @@ class QWidget;
 namespace calctool {
 
 // The value scaled for the label's window; the value itself without a
-// scaling service.
+// scaling service. The host's answer is kept within 0 and eight times the
+// value.
 int ScaledForTitle(QWidget* titleLabel, int value);
 
 }  // namespace calctool

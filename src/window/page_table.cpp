@@ -18,6 +18,13 @@
 #include "pages/stock/ZDTJS.h"
 #include "pages/stock/LZJGDlg.h"
 #include "pages/bank/TQHKDlg.h"
+#include "pages/household/GouCheDlg.h"
+#include "pages/household/GouFangDlg.h"
+#include "pages/household/YangLaoDlg.h"
+#include "pages/household/YiLiaoDlg.h"
+#include "pages/household/GongShangDlg.h"
+#include "pages/household/ShiYeDlg.h"
+#include "pages/household/ZhuFangDlg.h"
 #include "pages/bank/CWBDlg.h"
 #include "pages/stock/ZZLDlg.h"
 
@@ -49,6 +56,13 @@ const PageEntry kPages[] = {
     {1435, &Make<ZDTJS>},
     {1441, &Make<LZJGDlg>},
     {1084, &Make<TQHKDlg>},
+    {1079, &Make<GouCheDlg>},
+    {1081, &Make<GouFangDlg>},
+    {1074, &Make<YangLaoDlg>},
+    {1075, &Make<YiLiaoDlg>},
+    {1076, &Make<GongShangDlg>},
+    {1077, &Make<ShiYeDlg>},
+    {1078, &Make<ZhuFangDlg>},
     {1004, &Make<CWBDlg>},
     {1443, &Make<ZZLDlg>},
 };
@@ -61,10 +75,10 @@ std::vector<PageEntry> g_extra;
 PageFactory FindPageFactory(int dialogId) {
   if (dialogId == 0) return nullptr;
   {
-    // Test pages stand in for a page of the table.
+    // Test pages stand in for a page of the table; the latest one counts.
     std::lock_guard lock(g_extraMutex);
-    for (const PageEntry& p : g_extra)
-      if (p.dialogId == dialogId) return p.factory;
+    for (auto p = g_extra.rbegin(); p != g_extra.rend(); ++p)
+      if (p->dialogId == dialogId) return p->factory;
   }
   for (const PageEntry& p : kPages)
     if (p.dialogId == dialogId && p.factory) return p.factory;

@@ -11,7 +11,8 @@ class CPage;
 using PageFactory = CPage* (*)(QWidget* parent);
 
 PageFactory FindPageFactory(int dialogId);
-// Extra pages for tests (a test page is registered only in the tests).
+// Tests only: a page that stands in for the page of dialogId (a null
+// factory hides that page) until UnregisterExtraPage takes it back.
 void RegisterExtraPage(int dialogId, PageFactory factory);
 void UnregisterExtraPage(int dialogId);
 

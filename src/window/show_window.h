@@ -6,6 +6,9 @@
 // window opens on that application's GUI thread instead. While a window is
 // open (or opening) a call only raises it, restoring it when minimised;
 // after a close the next call opens a fresh window on the same thread.
+// Without a reachable display the window thread falls back to Qt's
+// offscreen platform instead of letting Qt abort the host. When the process
+// ends, the window thread is stopped where it stands before the statics go.
 #pragma once
 
 namespace calctool {

@@ -1,10 +1,28 @@
 #include "window/title_static.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "window/display_scale.h"
 
 namespace calctool {
+
+QFont TitleFont(const QFont& base, int cellHeight) {
+  QFont font = base;
+  font.setWeight(QFont::Normal);
+  // The height names the whole character cell, not the em: start from the
+  // proportional size, then step down until the cell fits.
+  const int cell = std::max(cellHeight, 1);
+  font.setPixelSize(cell);
+  const int measured = QFontMetrics(font).height();
+  int size = measured > cell
+                 ? std::max(static_cast<int>(static_cast<long long>(cell) * cell / measured), 1)
+                 : cell;
+  font.setPixelSize(size);
+  while (size > 1 && QFontMetrics(font).height() > cell) font.setPixelSize(--size);
+  return font;
+}
 
 CTitleStatic::CTitleStatic(QWidget* parent) : QWidget(parent) {
   // The label paints every pixel itself; nothing is erased first.
@@ -28,10 +46,7 @@ void CTitleStatic::paintEvent(QPaintEvent*) {
   for (const GradientBand& band : TitleBands(w, start_, end_))
     p.fillRect(QRect(band.left, 0, band.right - band.left, h + 1),
                QColor(band.color.r, band.color.g, band.color.b));
-  QFont font = p.font();
-  font.setPixelSize(ScaledForTitle(this, 14));
-  font.setWeight(QFont::Normal);
-  p.setFont(font);
+  p.setFont(TitleFont(p.font(), ScaledForTitle(this, 14)));
   p.setPen(QColor(textColor_.r, textColor_.g, textColor_.b));
   const QRect textRect(ScaledForTitle(this, 4), 0, w, h);
   p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);

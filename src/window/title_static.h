@@ -2,12 +2,17 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
 #include "common/title_gradient.h"
 
 namespace calctool {
+
+// The label's font: normal weight, its character cell (ascent plus descent)
+// at most cellHeight pixels high, at least 1 pixel.
+QFont TitleFont(const QFont& base, int cellHeight);
 
 class CTitleStatic : public QWidget {
   Q_OBJECT

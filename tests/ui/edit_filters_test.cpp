@@ -57,7 +57,11 @@ TEST_F(WindowTest, TypedIntoANumberEditTheFilterApplies) {
          "set 100 1..2\nexpect 100 1.2\n"          // a second point
          "set 100\ntype -.3\nexpect 100 -3\n"     // a point right after a leading minus
          "set 100 12\nkey Home\ntype .\nexpect 100 12\n"
-         "set 101 60a0.00\nexpect 101 60000");
+         "set 100 12\nset 100 .5\nexpect 100 5\n"   // a point over the whole text goes on release
+         "set 101 60a0.00\nexpect 101 60000\n"
+         // Tab and Shift+Tab are no characters: they move the focus on.
+         "focus 100\nkey Tab\nexpect focus 101\nkey Tab\nexpect focus 102\n"
+         "key Backtab\nexpect focus 101\nkey Backtab\nexpect focus 100");
 }
 
 }  // namespace

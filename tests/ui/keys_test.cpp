@@ -32,8 +32,16 @@ TEST_F(KeysTest, UpAndDownMoveTheFocusAndAreUsedUp) {
 
 TEST_F(KeysTest, UpInTheTreeActsOnThePage) {
   Script("focus 101");
-  g_pMainDlg.load()->Tree()->setFocus();
+  QTreeWidget* tree = g_pMainDlg.load()->Tree();
+  tree->setFocus();
+  QTreeWidgetItem* selected = tree->currentItem();
   Script("key Up\nexpect focus 103");  // from outside the page: the last field
+  EXPECT_EQ(tree->currentItem(), selected);
+}
+
+TEST_F(KeysTest, TabAndBacktabWrapWithinThePage) {
+  Script("focus 103\nkey Tab\nexpect focus 100\nkey Backtab\nexpect focus 103\n"
+         "focus 102\nkey Tab\nexpect focus 1");
 }
 
 TEST_F(KeysTest, EscapeInAFieldClosesTheWindow) {
@@ -45,6 +53,7 @@ TEST_F(KeysTest, AFieldThatFailsStopsTheReadAndKeepsLaterMembers) {
   Page()->b = 7;
   Script("set 100 1\nset 101 abc\nset 102 5\nclick 1\nexpect focus 101\nexpect 103");
   EXPECT_EQ(driver_->Messages().back(), "提示信息 | 请输入一个数字。");
+  EXPECT_EQ(driver_->MessageIcons().back(), MsgIcon::Information);
   EXPECT_EQ(Page()->a, 1);
   EXPECT_EQ(Page()->b, 7);
   EXPECT_EQ(Page()->n, 0);

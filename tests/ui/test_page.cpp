@@ -49,4 +49,10 @@ void RegisterTestPage() {
 
 void UnregisterTestPage() { UnregisterExtraPage(kStandInDialogId); }
 
+ScopedAbsentPage::ScopedAbsentPage(int dialogId) : dialogId_(dialogId) {
+  RegisterExtraPage(dialogId, nullptr);
+}
+
+ScopedAbsentPage::~ScopedAbsentPage() { UnregisterExtraPage(dialogId_); }
+
 }  // namespace calctool::testing

@@ -37,4 +37,16 @@ class TestPage : public CPage {
 void RegisterTestPage();
 void UnregisterTestPage();
 
+// While it lives, the item of dialogId has no page (as a page not built yet).
+class ScopedAbsentPage {
+ public:
+  explicit ScopedAbsentPage(int dialogId);
+  ~ScopedAbsentPage();
+  ScopedAbsentPage(const ScopedAbsentPage&) = delete;
+  ScopedAbsentPage& operator=(const ScopedAbsentPage&) = delete;
+
+ private:
+  int dialogId_;
+};
+
 }  // namespace calctool::testing

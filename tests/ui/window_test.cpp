@@ -38,6 +38,7 @@ TEST_F(WindowTest, GroupClickTogglesWithoutChangingTitleOrPage) {
 }
 
 TEST_F(WindowTest, ItemWithoutPageSetsOnlyTheTitle) {
+  ScopedAbsentPage absent(1112);  // "约定购回" without its page
   const std::string page = Q("page");
   Script("tree 约定购回\nexpect title 约定购回");
   EXPECT_EQ(Q("page"), page);
@@ -97,6 +98,65 @@ TEST_F(WindowTest, ShowWhileOpenRaisesAndRestoresTheSameWindow) {
   EXPECT_EQ(g_pMainDlg.load(), w);
   EXPECT_FALSE(w->isMinimized());
   EXPECT_TRUE(w->isVisible());
+}
+
+}  // namespace
+}  // namespace calctool::testing
+
+#include <QFontMetrics>
+
+#include "host/callbacks.h"
+
+namespace calctool::testing {
+namespace {
+
+TEST(TitleFont, TheCellFitsTheGivenHeight) {
+  for (int cell : {14, 21, 28}) {
+    SCOPED_TRACE(cell);
+    const int height = QFontMetrics(TitleFont(DialogFont(), cell)).height();
+    EXPECT_LE(height, cell);
+    EXPECT_GE(height, cell * 2 / 3);
+  }
+  EXPECT_GE(TitleFont(DialogFont(), -5).pixelSize(), 1);
+}
+
+// A host whose scaling service answers garbage for every value.
+std::atomic<int32_t> g_scaledAnswer{0};
+int32_t GarbageScaling(const char*, int32_t, uintptr_t, int32_t, uint16_t, uint16_t operation,
+                       int32_t) {
+  if (operation == CALCTOOL_OP_SCALING_LEVEL) return 11;
+  if (operation == CALCTOOL_OP_RESOLUTION) return 192;
+  return g_scaledAnswer.load();
+}
+
+TEST_F(WindowTest, GarbageScalingKeepsTheTitleWithinTheWindow) {
+  for (int32_t answer : {INT32_MAX, -40}) {
+    SCOPED_TRACE(answer);
+    g_pMainDlg.load()->OnCancel();
+    driver_->Run("print page");
+    g_scaledAnswer = answer;
+    host::SetHostServiceCallBack(GarbageScaling);
+    Script("open");
+    CTitleStatic* title = g_pMainDlg.load()->Title();
+    EXPECT_GE(title->height(), 1);
+    EXPECT_LE(title->height(), 20 * 8 + 1);
+    title->repaint();  // paints with the scaled font and offset
+    host::SetHostServiceCallBack(nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace calctool::testing
+
+namespace calctool::testing {
+namespace {
+
+TEST_F(WindowTest, ScriptErrorsNameTheLineAndWhatIsUnknown) {
+  EXPECT_FALSE(driver_->RunScript("# a comment\nfrobnicate 100\nset 424242 1"));
+  EXPECT_NE(out_.str().find("ERROR line 2: unknown command frobnicate\n"), std::string::npos)
+      << out_.str();
+  EXPECT_NE(out_.str().find("ERROR line 3: unknown control id 424242\n"), std::string::npos)
+      << out_.str();
 }
 
 }  // namespace

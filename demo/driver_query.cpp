@@ -1,0 +1,81 @@
+// What `print` and `expect` read: the title, the page, the focus, the tree
+// and each kind of control.
+#include <QTreeWidget>
+
+#include "common/format.h"
+#include "controls/page.h"
+#include "driver.h"
+#include "driver_text.h"
+#include "window/main_dlg.h"
+#include "window/title_static.h"
+
+namespace calctool {
+namespace {
+
+std::string TreeText(QTreeWidgetItem* item, int depth) {
+  std::string line = std::string(static_cast<size_t>(depth) * 2, ' ') + item->text(0).toStdString();
+  if (item->childCount() > 0) line += item->isExpanded() ? " [open]" : " [closed]";
+  std::string out = line + "\n";
+  for (int i = 0; i < item->childCount(); ++i) out += TreeText(item->child(i), depth + 1);
+  return out;
+}
+
+std::string ListRowText(CPage* page, int id, int row) {
+  std::string line;
+  if (page->ListHasCheckBoxes(id)) line = page->ListIsChecked(id, row) ? "[x] " : "[ ] ";
+  for (int c = 0; c < page->ListColumnCount(id); ++c) {
+    if (c) line += " | ";
+    line += page->ListGetCell(id, row, c);
+  }
+  return line;
+}
+
+}  // namespace
+
+std::string ScriptDriver::Query(std::string_view what) {
+  CMainDlg* w = Window();
+  if (what == "title") return w ? w->Title()->Text().toStdString() : std::string();
+  if (what == "page") {
+    CPage* p = w ? w->CurrentPage() : nullptr;
+    return p ? std::to_string(p->TemplateId()) : std::string("0");
+  }
+  if (what == "focus") {
+    CPage* p = TopPage();
+    return std::to_string(p ? p->FocusedId() : 0);
+  }
+  if (what == "tree") {
+    std::string out;
+    if (!w) return out;
+    for (int i = 0; i < w->Tree()->topLevelItemCount(); ++i)
+      out += TreeText(w->Tree()->topLevelItem(i), 0);
+    if (!out.empty()) out.pop_back();
+    return out;
+  }
+  int id = 0, row = -1;
+  if (!script::ParseIdRow(what, id, row)) return {};
+  CPage* page = TopPage();
+  if (page && !page->HasControl(id) && w && w->CurrentPage() && w->CurrentPage()->HasControl(id))
+    page = w->CurrentPage();
+  if (!page || !page->HasControl(id)) return {};
+  switch (page->KindOf(id)) {
+    case CtlKind::ComboList: {
+      const int sel = page->ComboGetSel(id);
+      return std::to_string(sel) + " " + page->ComboText(id, sel);
+    }
+    case CtlKind::DatePicker: {
+      const OleDateTime d = page->GetDate(id);
+      return Format("%04d-%02d-%02d", d.Year(), d.Month(), d.Day());
+    }
+    case CtlKind::ListView: {
+      if (row >= 0) return ListRowText(page, id, row);
+      std::string out;
+      for (int r = 0; r < page->ListRowCount(id); ++r)
+        out += Format("%d[%d]: ", id, r) + ListRowText(page, id, r) + "\n";
+      if (!out.empty()) out.pop_back();
+      return out;
+    }
+    default: return page->GetText(id);
+  }
+}
+
+}  // namespace calctool

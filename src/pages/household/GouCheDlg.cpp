@@ -1,0 +1,179 @@
+#include "pages/household/GouCheDlg.h"
+
+#include <cmath>
+
+#include "common/format.h"
+#include "common/number_text.h"
+#include "controls/data_exchange.h"
+
+namespace calctool {
+namespace {
+
+enum : int {
+  kPrice = 1227,
+  kTax = 1322,
+  kTaxOption = 1346,
+  kTaxRule = 1347,
+  kLiability = 1343,
+  kLiabilityLimit = 1040,
+  kTheft = 1323,
+  kTheftLimit = 1324,
+  kTheftRate = 1411,
+  kGlass = 1340,
+  kGlassLimit = 1341,
+  kGlassRate = 1412,
+  kVehicleDamage = 1344,
+  kExcessWaiver = 1345,
+  kOtherInsurance = 1325,
+  kCompulsoryInsurance = 1336,
+  kWarningTriangle = 1330,
+  kPhotographs = 1329,
+  kTrayFee = 1335,
+  kFireExtinguisher = 1331,
+  kLicencePlates = 1332,
+  kVesselTax = 1328,
+  kRegistration = 1333,
+  kRoadCareFee = 1327,
+  kOtherFees = 1337,
+  kTotal = 1309,
+  kCompute = 1202,
+  kClear = 1214,
+};
+
+// Entries of the tax option list.
+constexpr int kDefaultTax = 0;
+
+constexpr const char* kTaxRuleText = "车价*0.1";
+// Amounts too large for a double have no total worth showing.
+constexpr const char* kMsgInvalid = "请输入有效数据";
+
+}  // namespace
+
+bool GouCheDlg::OnInitDialog() {
+  ResetChoices();
+  UpdateData(false);
+  return true;
+}
+
+void GouCheDlg::DoDataExchange(DataExchange& dx) {
+  dx.Text(kPrice, costs_.price);
+  dx.Text(kTax, costs_.purchaseTax);
+  dx.Text(kLiability, costs_.liability);
+  dx.Text(kTheft, costs_.theft);
+  dx.Text(kTheftRate, theftRate_);
+  dx.Text(kGlass, costs_.glass);
+  dx.Text(kGlassRate, glassRate_);
+  dx.Text(kVehicleDamage, costs_.vehicleDamage);
+  dx.Text(kExcessWaiver, costs_.excessWaiver);
+  dx.Text(kOtherInsurance, costs_.otherInsurance);
+  dx.Text(kCompulsoryInsurance, costs_.compulsoryInsurance);
+  dx.Text(kWarningTriangle, costs_.warningTriangle);
+  dx.Text(kPhotographs, costs_.photographs);
+  dx.Text(kTrayFee, costs_.trayFee);
+  dx.Text(kFireExtinguisher, costs_.fireExtinguisher);
+  dx.Text(kLicencePlates, costs_.licencePlates);
+  dx.Text(kVesselTax, costs_.vesselTax);
+  dx.Text(kRegistration, costs_.registration);
+  dx.Text(kRoadCareFee, costs_.roadCareFee);
+  dx.Text(kOtherFees, costs_.otherFees);
+  dx.Text(kTotal, total_);
+}
+
+std::span<const PageHandler> GouCheDlg::MessageMap() const {
+  static const PageHandler map[] = {
+      OnCommand(kCompute, &GouCheDlg::OnBtnCalc),
+      OnCommand(kClear, &GouCheDlg::OnBtnClear),
+      OnSelChange(kLiabilityLimit, &GouCheDlg::OnSelchangeLiability),
+      OnSelChange(kTheftLimit, &GouCheDlg::OnSelchangeTheft),
+      OnSelChange(kGlassLimit, &GouCheDlg::OnSelchangeGlass),
+      OnSelChange(kTaxOption, &GouCheDlg::OnSelchangeTaxOption),
+  };
+  return map;
+}
+
+void GouCheDlg::ResetChoices() {
+  for (int list : {kTaxOption, kLiabilityLimit, kTheftLimit, kGlassLimit}) ComboSetSel(list, 0);
+  SetText(kTaxRule, kTaxRuleText);
+}
+
+void GouCheDlg::ShowTaxAndTotal() {
+  SetText(kTax, Format("%.3lf", costs_.purchaseTax));
+  SetText(kTotal, Format("%.3lf", total_));
+}
+
+void GouCheDlg::OnBtnCalc() {
+  // Computing on after a field failed to read would write the stale
+  // members back over what the user typed.
+  if (!UpdateData(true)) return;
+  CarPurchase costs = costs_;
+  const double total = ComputeCarPurchase(costs, ComboGetSel(kTaxOption) == kDefaultTax);
+  if (!std::isfinite(total)) {
+    MessageBox(kMsgInvalid);
+    return;
+  }
+  costs_ = costs;
+  total_ = total;
+  UpdateData(false);
+  ShowTaxAndTotal();
+}
+
+void GouCheDlg::OnBtnClear() {
+  ResetChoices();
+  // The rates are not reset: they keep what their fields show.
+  if (auto rate = ParseDouble(GetText(kTheftRate))) theftRate_ = *rate;
+  if (auto rate = ParseDouble(GetText(kGlassRate))) glassRate_ = *rate;
+  costs_ = CarPurchase{};
+  total_ = 0;
+  UpdateData(false);
+}
+
+// The limit handlers read the form first: a premium priced with a rate
+// typed a moment ago, and the form written back without losing anything
+// the user typed since the last computation.
+void GouCheDlg::OnSelchangeLiability() {
+  const bool read = UpdateData(true);
+  ApplyPremium(costs_.liability, kLiability, LiabilityPremium(ComboGetSel(kLiabilityLimit)), read);
+}
+
+void GouCheDlg::OnSelchangeTheft() {
+  const bool read = UpdateData(true);
+  ApplyPremium(costs_.theft, kTheft, RatedPremium(ComboGetSel(kTheftLimit), theftRate_), read);
+}
+
+void GouCheDlg::OnSelchangeGlass() {
+  const bool read = UpdateData(true);
+  ApplyPremium(costs_.glass, kGlass, RatedPremium(ComboGetSel(kGlassLimit), glassRate_), read);
+}
+
+void GouCheDlg::ApplyPremium(double& premium, int field, double value, bool formRead) {
+  if (!std::isfinite(value)) {
+    if (formRead) MessageBox(kMsgInvalid);
+    return;
+  }
+  premium = value;
+  if (!formRead) {
+    // The layer has reported the field it could not read; the premium still
+    // follows the list, the rest of the form stays as typed.
+    SetText(field, FormatDouble(premium));
+    return;
+  }
+  UpdateData(false);
+  ShowTaxAndTotal();
+}
+
+void GouCheDlg::OnSelchangeTaxOption() {
+  // The default tax follows the price as typed now (a field that cannot be
+  // read has been reported and keeps its last value).
+  UpdateData(true);
+  if (ComboGetSel(kTaxOption) == kDefaultTax) {
+    costs_.purchaseTax = DefaultPurchaseTax(costs_.price);
+    SetText(kTax, Format("%.3lf", costs_.purchaseTax));
+    SetText(kTaxRule, kTaxRuleText);
+  } else {
+    // The user types the tax; the member follows at the next read.
+    SetText(kTax, "0");
+    SetText(kTaxRule, "");
+  }
+}
+
+}  // namespace calctool

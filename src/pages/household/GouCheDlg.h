@@ -1,0 +1,41 @@
+// The car purchase page: what buying a car costs in the first year, the
+// price, the purchase tax, seven insurance items and nine fees.
+#pragma once
+
+#include "controls/page.h"
+#include "pages/household/car_purchase_math.h"
+
+namespace calctool {
+
+class GouCheDlg : public CPage {
+ public:
+  explicit GouCheDlg(QWidget* parent) : CPage(1079, parent) {}
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(DataExchange& dx) override;
+  std::span<const PageHandler> MessageMap() const override;
+  int ComputeButtonId() const override { return 1202; }
+
+ private:
+  void OnBtnCalc();
+  void OnBtnClear();
+  void OnSelchangeLiability();
+  void OnSelchangeTheft();
+  void OnSelchangeGlass();
+  void OnSelchangeTaxOption();
+
+  // The four lists back at their first entry, with the tax rule shown.
+  void ResetChoices();
+  // A limit handler's ending: the premium of the chosen limit into its
+  // member and onto the form.
+  void ApplyPremium(double& premium, int field, double value, bool formRead);
+  void ShowTaxAndTotal();
+
+  CarPurchase costs_;
+  double theftRate_ = 0.65;  // percent of the limit
+  double glassRate_ = 0.12;
+  double total_ = 0;
+};
+
+}  // namespace calctool

@@ -1,0 +1,125 @@
+// The car purchase page, driven as a user would through the driver.
+#include "window_fixture.h"
+
+namespace calctool::testing {
+namespace {
+
+constexpr const char* kInvalid = "提示信息 | 请输入有效数据";
+constexpr const char* kEnterNumber = "提示信息 | 请输入一个数字。";
+
+// Every field and list with what the page shows before any computation
+// (clearing keeps the theft rate).
+std::string Defaults(const std::string& theftRate = "0.65") {
+  return "expect 1227 100000\nexpect 1322 8547.009\nexpect 1346 0 默认\nexpect 1347 车价*0.1\n"
+         "expect 1343 1150\nexpect 1040 0 5万元\nexpect 1323 325\nexpect 1324 0 5万元\n"
+         "expect 1411 " + theftRate + "\nexpect 1340 60\nexpect 1341 0 5万元\nexpect 1412 0.12\n"
+         "expect 1344 1075\nexpect 1345 445\nexpect 1325 0\nexpect 1336 1050\nexpect 1330 90\n"
+         "expect 1329 30\nexpect 1335 120\nexpect 1331 130\nexpect 1332 250\nexpect 1328 100\n"
+         "expect 1333 300\nexpect 1327 30\nexpect 1337 0\nexpect 1309 0";
+}
+
+class CarPurchasePageTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Script("tree 购车计算\nexpect title 购车计算\nexpect page 1079");
+  }
+  CPage* P() { return driver_->TopPage(); }
+};
+
+TEST_F(CarPurchasePageTest, OpensWithTheDefaultsAndTheLists) {
+  Script(Defaults());
+  for (int list : {1040, 1324, 1341}) {
+    std::string entries;
+    for (int i = 0; i < P()->ComboCount(list); ++i) entries += P()->ComboText(list, i) + "|";
+    EXPECT_EQ(entries, "5万元|10万元|20万元|50万元|100万元|自行输入|") << list;
+  }
+  EXPECT_EQ(P()->ComboCount(1346), 2);
+  EXPECT_EQ(P()->ComboText(1346, 1), "自行输入");
+  EXPECT_TRUE(driver_->Messages().empty());
+}
+
+TEST_F(CarPurchasePageTest, ComputesAndRecomputesAfterALimitChoice) {
+  Script("click 1202\nexpect 1322 10000.000\nexpect 1344 1075\nexpect 1345 333.75\n"
+         "expect 1309 115043.750");
+  // The choice sets the premium; the total waits for the next computation.
+  Script("select 1040 0\nexpect 1343 567\nexpect 1345 333.75\nexpect 1322 10000.000\n"
+         "expect 1309 115043.750");
+  Script("click 1202\nexpect 1345 246.3\nexpect 1309 114373.300");
+  EXPECT_TRUE(driver_->Messages().empty());
+}
+
+TEST_F(CarPurchasePageTest, EachLimitSetsItsPremium) {
+  struct Case {
+    int index;
+    const char* liability;
+    const char* theft;
+    const char* glass;
+  };
+  const Case cases[] = {
+      {1, "817", "650", "120"},  {2, "1013", "1300", "240"}, {3, "1372", "3250", "600"},
+      {4, "1787", "6500", "1200"}, {0, "567", "325", "60"},
+      {5, "0", "0", "0"},  // "自行输入": the user types the premium
+  };
+  for (const Case& c : cases) {
+    const std::string i = std::to_string(c.index);
+    SCOPED_TRACE(i);
+    Script("select 1040 " + i + "\nexpect 1343 " + c.liability + "\nselect 1324 " + i +
+           "\nexpect 1323 " + c.theft + "\nselect 1341 " + i + "\nexpect 1340 " + c.glass);
+  }
+  // An own premium is summed as typed.
+  Script("set 1343 900\nset 1323 400\nset 1340 70\nclick 1202\nexpect 1345 296.25\n"
+         "expect 1309 114841.250");
+}
+
+TEST_F(CarPurchasePageTest, ALimitChoiceUsesWhatWasTypedAndKeepsIt) {
+  // The rate typed a moment ago prices the limit; the typed price and fee stay.
+  Script("set 1411 1\nset 1227 200000\nset 1337 55\nselect 1324 1\nexpect 1323 1000\n"
+         "expect 1411 1\nexpect 1227 200000\nexpect 1337 55");
+  Script("set 1412 0.5\nselect 1341 2\nexpect 1340 1000\nexpect 1227 200000");
+  EXPECT_TRUE(driver_->Messages().empty());
+}
+
+TEST_F(CarPurchasePageTest, TaxOptionSwitchesBetweenTheDefaultAndAnOwnTax) {
+  Script("select 1346 1\nexpect 1322 0");
+  EXPECT_EQ(P()->GetText(1347), "");
+  Script("set 1322 5000\nclick 1202\n"
+         "expect 1322 5000.000\nexpect 1309 110043.750");
+  // Back to the default: a tenth of the price as typed now.
+  Script("set 1227 150000\nselect 1346 0\nexpect 1322 15000.000\nexpect 1347 车价*0.1");
+  Script("click 1202\nexpect 1322 15000.000\nexpect 1344 1525");
+  EXPECT_TRUE(driver_->Messages().empty());
+}
+
+TEST_F(CarPurchasePageTest, ClearRestoresTheDefaultsButKeepsTheRates) {
+  Script("select 1346 1\nselect 1040 2\nselect 1324 3\nselect 1341 4\nset 1227 250000\n"
+         "set 1411 0.8\nclick 1202\nclick 1214");
+  Script(Defaults("0.8"));
+  EXPECT_TRUE(driver_->Messages().empty());
+}
+
+TEST_F(CarPurchasePageTest, EnterComputesFromTheLastFeeAndNeverClears) {
+  Script("focus 1337\nkey Enter\nexpect 1309 115043.750\nexpect focus 1337");
+  Script("set 1336 2000\nfocus 1214\nkey Enter\nexpect 1336 2000\nexpect 1309 115043.750");
+  Script("focus 1202\nkey Enter\nexpect 1309 115993.750\nexpect focus 1202");
+}
+
+TEST_F(CarPurchasePageTest, UnreadableFieldStopsTheComputation) {
+  Script("set 1336 abc\nclick 1202\nexpect focus 1336\nexpect 1309 0\nexpect 1322 8547.009");
+  EXPECT_EQ(driver_->Messages(), std::vector<std::string>{kEnterNumber});
+  // A limit chosen meanwhile still sets its premium and leaves the text alone.
+  driver_->ClearMessages();
+  Script("select 1040 1\nexpect 1343 817\nexpect 1336 abc\nexpect 1309 0");
+  EXPECT_EQ(driver_->Messages(), std::vector<std::string>{kEnterNumber});
+}
+
+TEST_F(CarPurchasePageTest, AmountsWithoutAFiniteTotalAreRefused) {
+  Script("set 1227 1e308\nset 1343 1e308\nclick 1202\nexpect 1309 0\nexpect 1344 1075");
+  EXPECT_EQ(driver_->Messages(), std::vector<std::string>{kInvalid});
+  driver_->ClearMessages();
+  Script("set 1227 100000\nset 1343 1150\nset 1411 1e308\nselect 1324 4\nexpect 1323 325");
+  EXPECT_EQ(driver_->Messages(), std::vector<std::string>{kInvalid});
+}
+
+}  // namespace
+}  // namespace calctool::testing
