@@ -33,6 +33,8 @@ extern const DialogTemplate kDialog1113;  // margin trading
 extern const DialogTemplate kDialog1438;  // structured fund premium arbitrage
 extern const DialogTemplate kDialog1439;  // structured fund discount arbitrage
 extern const DialogTemplate kDialog1440;  // structured fund down-conversion arbitrage
+extern const DialogTemplate kDialog1004;  // currency exchange
+extern const DialogTemplate kDialog1443;  // growth rate
 
 namespace {
 const DialogTemplate* const kTemplates[] = {
@@ -63,6 +65,8 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1438,
     &kDialog1439,
     &kDialog1440,
+    &kDialog1004,
+    &kDialog1443,
 };
 
 std::mutex g_extraMutex;

@@ -30,6 +30,8 @@
 #include "pages/fund/FJJJ_YJTLJSQ.h"
 #include "pages/fund/FJJJ_ZJTLJSQ.h"
 #include "pages/fund/FJJJ_XZTLJSQ.h"
+#include "pages/bank/CWBDlg.h"
+#include "pages/stock/ZZLDlg.h"
 
 namespace calctool {
 namespace {
@@ -71,6 +73,8 @@ const PageEntry kPages[] = {
     {1438, &Make<FJJJ_YJTLJSQ>},
     {1439, &Make<FJJJ_ZJTLJSQ>},
     {1440, &Make<FJJJ_XZTLJSQ>},
+    {1004, &Make<CWBDlg>},
+    {1443, &Make<ZZLDlg>},
 };
 
 std::mutex g_extraMutex;
