@@ -25,6 +25,13 @@
 #include "pages/household/GongShangDlg.h"
 #include "pages/household/ShiYeDlg.h"
 #include "pages/household/ZhuFangDlg.h"
+#include "pages/stock/YDGHDlg.h"
+#include "pages/stock/RZRQDlg.h"
+#include "pages/fund/FJJJ_YJTLJSQ.h"
+#include "pages/fund/FJJJ_ZJTLJSQ.h"
+#include "pages/fund/FJJJ_XZTLJSQ.h"
+#include "pages/bank/CWBDlg.h"
+#include "pages/stock/ZZLDlg.h"
 #include "pages/household/LiCaiDlg.h"
 #include "pages/household/TouZiDlg.h"
 #include "pages/household/ZiChanDlg.h"
@@ -66,6 +73,13 @@ const PageEntry kPages[] = {
     {1076, &Make<GongShangDlg>},
     {1077, &Make<ShiYeDlg>},
     {1078, &Make<ZhuFangDlg>},
+    {1112, &Make<YDGHDlg>},
+    {1113, &Make<RZRQDlg>},
+    {1438, &Make<FJJJ_YJTLJSQ>},
+    {1439, &Make<FJJJ_ZJTLJSQ>},
+    {1440, &Make<FJJJ_XZTLJSQ>},
+    {1004, &Make<CWBDlg>},
+    {1443, &Make<ZZLDlg>},
     {1069, &Make<LiCaiDlg>},
     {1071, &Make<TouZiDlg>},
     {1073, &Make<ZiChanDlg>},
