@@ -105,7 +105,12 @@ bool ScriptDriver::RunScript(std::string_view script) {
   };
   // A command that opens a modal window does not return until it closes:
   // the script goes on inside that window's loop.
-  SetModalHook([weak = std::weak_ptr(step)](CPage*) {
+  // It becomes the active window once shown, as a window system makes it.
+  SetModalHook([weak = std::weak_ptr(step)](CPage* modal) {
+    QTimer::singleShot(0, modal, [modal] {
+      modal->activateWindow();
+      QApplication::setActiveWindow(modal);
+    });
     if (auto s = weak.lock()) QTimer::singleShot(0, [s] { (*s)(); });
   });
   QTimer watchdog;

@@ -51,9 +51,15 @@ constexpr NamedKey kKeys[] = {
     {"Right", Qt::Key_Right, Qt::NoModifier, ""},
 };
 
+// Keys go where a real keyboard's would: into the modal window while one
+// is open, else to the focus.
 QWidget* KeyTarget() {
-  if (QWidget* f = QApplication::focusWidget()) return f;
-  if (QWidget* m = QApplication::activeModalWidget()) return m;
+  QWidget* focus = QApplication::focusWidget();
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (focus && focus->window() == modal) return focus;
+    return modal->focusWidget() ? modal->focusWidget() : modal;
+  }
+  if (focus) return focus;
   return g_pMainDlg.load();
 }
 

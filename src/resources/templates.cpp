@@ -28,6 +28,18 @@ extern const DialogTemplate kDialog1075;  // medical insurance
 extern const DialogTemplate kDialog1076;  // work-injury insurance
 extern const DialogTemplate kDialog1077;  // unemployment insurance
 extern const DialogTemplate kDialog1078;  // housing provident fund
+extern const DialogTemplate kDialog1112;  // agreed repurchase
+extern const DialogTemplate kDialog1113;  // margin trading
+extern const DialogTemplate kDialog1438;  // structured fund premium arbitrage
+extern const DialogTemplate kDialog1439;  // structured fund discount arbitrage
+extern const DialogTemplate kDialog1440;  // structured fund down-conversion arbitrage
+extern const DialogTemplate kDialog1004;  // currency exchange
+extern const DialogTemplate kDialog1443;  // growth rate
+extern const DialogTemplate kDialog1069;  // financial planning
+extern const DialogTemplate kDialog1071;  // investment return
+extern const DialogTemplate kDialog1073;  // net worth
+extern const DialogTemplate kDialog1433;  // inflation and investment
+extern const DialogTemplate kDialog1103;  // inflation and consumption
 extern const DialogTemplate kDialog1063;  // fund trade
 extern const DialogTemplate kDialog1115;  // periodic fund investment
 extern const DialogTemplate kDialog1062;  // futures
@@ -57,6 +69,18 @@ const DialogTemplate* const kTemplates[] = {
     &kDialog1076,
     &kDialog1077,
     &kDialog1078,
+    &kDialog1112,
+    &kDialog1113,
+    &kDialog1438,
+    &kDialog1439,
+    &kDialog1440,
+    &kDialog1004,
+    &kDialog1443,
+    &kDialog1069,
+    &kDialog1071,
+    &kDialog1073,
+    &kDialog1433,
+    &kDialog1103,
     &kDialog1063,
     &kDialog1115,
     &kDialog1062,

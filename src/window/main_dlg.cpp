@@ -1,5 +1,6 @@
 #include "window/main_dlg.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -151,8 +152,21 @@ bool CMainDlg::PreTranslateKey(PageKey key, QKeyEvent* event) {
   return currentPage_ ? currentPage_->PreTranslateKey(key, event) : false;
 }
 
+bool CMainDlg::OwnsWindow(const QWidget* w) const {
+  for (const QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+    if (p == this) return true;
+  return false;
+}
+
 void CMainDlg::OnCancel() {
   if (closing_) return;
+  // A page's modal window runs in a loop inside that page's handler: end
+  // it first, and close once the handler has returned.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && OwnsWindow(modal)) {
+    modal->close();
+    QTimer::singleShot(0, this, &CMainDlg::OnCancel);
+    return;
+  }
   closing_ = true;
   currentPage_ = nullptr;
   for (CPage*& page : pages_) {

@@ -48,6 +48,8 @@ class CMainDlg : public QDialog, public KeyRouted {
  private:
   void OnInitDialog();
   void PlaceTitle();
+  // Whether a window of its own (a page's modal list) belongs to this one.
+  bool OwnsWindow(const QWidget* w) const;
 
   QTreeWidget* tree_ = nullptr;
   CTitleStatic* title_ = nullptr;

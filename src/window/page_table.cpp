@@ -25,6 +25,18 @@
 #include "pages/household/GongShangDlg.h"
 #include "pages/household/ShiYeDlg.h"
 #include "pages/household/ZhuFangDlg.h"
+#include "pages/stock/YDGHDlg.h"
+#include "pages/stock/RZRQDlg.h"
+#include "pages/fund/FJJJ_YJTLJSQ.h"
+#include "pages/fund/FJJJ_ZJTLJSQ.h"
+#include "pages/fund/FJJJ_XZTLJSQ.h"
+#include "pages/bank/CWBDlg.h"
+#include "pages/stock/ZZLDlg.h"
+#include "pages/household/LiCaiDlg.h"
+#include "pages/household/TouZiDlg.h"
+#include "pages/household/ZiChanDlg.h"
+#include "pages/household/THPZTouZi.h"
+#include "pages/household/THPZXiaoFei.h"
 #include "pages/fund/JiJinDlg.h"
 #include "pages/fund/JJDTDlg.h"
 #include "pages/fund/QiHuoDlg.h"
@@ -65,6 +77,18 @@ const PageEntry kPages[] = {
     {1076, &Make<GongShangDlg>},
     {1077, &Make<ShiYeDlg>},
     {1078, &Make<ZhuFangDlg>},
+    {1112, &Make<YDGHDlg>},
+    {1113, &Make<RZRQDlg>},
+    {1438, &Make<FJJJ_YJTLJSQ>},
+    {1439, &Make<FJJJ_ZJTLJSQ>},
+    {1440, &Make<FJJJ_XZTLJSQ>},
+    {1004, &Make<CWBDlg>},
+    {1443, &Make<ZZLDlg>},
+    {1069, &Make<LiCaiDlg>},
+    {1071, &Make<TouZiDlg>},
+    {1073, &Make<ZiChanDlg>},
+    {1433, &Make<THPZTouZi>},
+    {1103, &Make<THPZXiaoFei>},
     {1063, &Make<JiJinDlg>},
     {1115, &Make<JJDTDlg>},
     {1062, &Make<QiHuoDlg>},

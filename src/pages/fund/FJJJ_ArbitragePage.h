@@ -1,0 +1,53 @@
+// What the three structured-fund arbitrage pages share: the compute button,
+// the name lookup of a fund code, day T with the days two and four calendar
+// days after it, the profit and yield fields, and writing the form without
+// setting off the pages' live share updates.
+#pragma once
+
+#include <ctime>
+#include <initializer_list>
+
+#include "controls/page.h"
+#include "pages/fund/structured_fund_math.h"
+
+namespace calctool {
+
+class FJJJ_ArbitragePage : public CPage {
+ protected:
+  FJJJ_ArbitragePage(int templateId, QWidget* parent);
+
+  bool OnInitDialog() override;
+  int ComputeButtonId() const override { return 1; }
+
+  // The day pickers in the form's exchange: T, and the offset days (the
+  // second of them only where the page has it).
+  void ExchangeDayT(DataExchange& dx);
+  void ExchangeOffsetDays(DataExchange& dx);
+  // Profit and yield, the last fields of every form.
+  void ExchangeResult(DataExchange& dx);
+
+  // Shows the host's name for the code typed into codeId in nameId.
+  void LookUpName(int codeId, int nameId);
+  // Day T was changed: the offset days follow it.
+  void FollowDayT();
+  // Writes every member into the form.
+  void WriteForm();
+  // True while the page writes its own form; the live updates then wait.
+  bool WritingForm() const { return writingForm_; }
+  void ShowResult(const ArbitrageResult& result);
+  // The page has zeroed its members: shows them, keeps the days as picked
+  // and empties the name fields.
+  void ShowCleared(std::initializer_list<int> nameIds);
+
+ private:
+  void SetOffsetDays();
+  void ShowOffsetDays();
+
+  std::time_t dayT_;
+  std::time_t dayT2_;
+  std::time_t dayT4_;
+  ArbitrageResult result_;
+  bool writingForm_ = false;
+};
+
+}  // namespace calctool

@@ -1,0 +1,104 @@
+#include "pages/fund/FJJJ_XZTLJSQ.h"
+
+#include "common/number_text.h"
+#include "controls/data_exchange.h"
+
+namespace calctool {
+namespace {
+
+enum : int {
+  kCode = 1454,
+  kName = 1045,
+  kBuyPriceA = 1443,
+  kDayT = 1094,
+  kSharesBought = 1447,
+  kConversionNavA = 1037,
+  kConversionNavB = 1448,
+  kRatioA = 1078,
+  kRatioB = 1079,
+  kSharesA = 1449,
+  kNewParentShares = 1450,
+  kSellPriceA = 1433,
+  kRedemptionNav = 1036,
+  kRedemptionFee = 1446,
+  kCommission = 1439,
+  kCompute = 1,
+  kClear = 1062,
+};
+
+}  // namespace
+
+std::span<const PageHandler> FJJJ_XZTLJSQ::MessageMap() const {
+  static const PageHandler map[] = {
+      OnCommand(kCompute, &FJJJ_XZTLJSQ::OnOK),
+      OnCommand(kClear, &FJJJ_XZTLJSQ::OnBtnClear),
+      OnDateChange(kDayT, &FJJJ_XZTLJSQ::OnDateChangeT),
+      OnChange(kCode, &FJJJ_XZTLJSQ::OnChangeCode),
+      OnChange(kRatioB, &FJJJ_XZTLJSQ::OnChangeShares),
+      OnChange(kBuyPriceA, &FJJJ_XZTLJSQ::OnChangeShares),
+      OnChange(kSharesBought, &FJJJ_XZTLJSQ::OnChangeShares),
+      OnChange(kConversionNavA, &FJJJ_XZTLJSQ::OnChangeShares),
+      OnChange(kConversionNavB, &FJJJ_XZTLJSQ::OnChangeShares),
+      OnChange(kRatioA, &FJJJ_XZTLJSQ::OnChangeShares),
+  };
+  return map;
+}
+
+void FJJJ_XZTLJSQ::DoDataExchange(DataExchange& dx) {
+  dx.Text(kCode, code_, 6);
+  dx.Text(kBuyPriceA, in_.buyPriceA);
+  ExchangeDayT(dx);
+  dx.Text(kSharesBought, in_.sharesBought);
+  dx.Text(kConversionNavA, in_.conversionNavA);
+  dx.Text(kConversionNavB, in_.conversionNavB);
+  ExchangeOffsetDays(dx);
+  dx.Text(kRatioA, in_.ratioA);
+  dx.Text(kRatioB, in_.ratioB);
+  dx.Text(kSharesA, shares_.a);
+  dx.Text(kNewParentShares, shares_.newParent);
+  dx.Text(kSellPriceA, in_.sellPriceA);
+  dx.Text(kRedemptionNav, in_.redemptionNav);
+  dx.Text(kRedemptionFee, in_.redemptionFeePercent);
+  dx.Text(kCommission, in_.commissionPercent);
+  ExchangeResult(dx);
+}
+
+void FJJJ_XZTLJSQ::OnOK() {
+  if (!UpdateData(true)) return;
+  if (const auto message = ValidateDownConversion(in_)) {
+    MessageBox(*message);
+    return;
+  }
+  const auto result = ComputeDownConversion(in_);
+  if (!result) {
+    MessageBox(kMsgNoFiniteArbitrage);
+    return;
+  }
+  shares_ = result->shares;
+  ShowResult(result->arbitrage);
+}
+
+void FJJJ_XZTLJSQ::OnBtnClear() {
+  code_.clear();
+  in_ = {};
+  shares_ = {};
+  ShowCleared({kName});
+}
+
+void FJJJ_XZTLJSQ::OnDateChangeT() { FollowDayT(); }
+
+void FJJJ_XZTLJSQ::OnChangeCode() { LookUpName(kCode, kName); }
+
+void FJJJ_XZTLJSQ::OnChangeShares() {
+  if (WritingForm() || !UpdateData(true)) return;
+  shares_ = UpdateDownConversionShares(in_, shares_);
+  ShowShares();
+}
+
+// Only the counts are written: the field being typed in keeps its text.
+void FJJJ_XZTLJSQ::ShowShares() {
+  SetText(kSharesA, FormatInt(shares_.a));
+  SetText(kNewParentShares, FormatInt(shares_.newParent));
+}
+
+}  // namespace calctool

@@ -1,0 +1,29 @@
+// The growth rate arithmetic: from a value in a start year and a value in an
+// end year, the average (simple) and the compound annual growth rate.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace calctool {
+
+// The number of years from the start year to the end year, or nothing when
+// the end year is not after the start year. The texts are first compared
+// byte by byte (a prefix comparing smaller), so "2015" is after "2010" and
+// an empty start year is before any end year; the years are then each
+// text's leading decimal integer (an empty text counting 0), and a span
+// that is not positive ("999" after "2010" as text) is refused as well.
+std::optional<long long> GrowthYears(std::string_view startYear, std::string_view endYear);
+
+struct GrowthRates {
+  double average = 0;   // percent per year, simple
+  double compound = 0;  // percent per year, compounded
+};
+
+// average = (end - start) / start / years x 100;
+// compound = ((end / start)^(1 / years) - 1) x 100.
+// Nothing when years is not positive or either rate is not finite (a start
+// value of 0, values of opposite sign over more than one year, overflow).
+std::optional<GrowthRates> ComputeGrowthRates(double startValue, double endValue, long long years);
+
+}  // namespace calctool
