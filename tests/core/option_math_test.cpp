@@ -121,6 +121,25 @@ TEST(OptionMath, TextbookPrices) {
   }
 }
 
+// A futures option's price is discounted as a whole, df (X N(d1) - K N(d2)),
+// and single precision shows the order of the products in the sixth digit.
+TEST(OptionMath, FuturesPricesAreDiscountedAsAWhole) {
+  struct Case {
+    int type;
+    OptionInputs in;
+    int days;
+    const char* price;
+  };
+  const Case cases[] = {
+      {kFuturesCall, {71, 69, 49, 1, 0}, 398, "14.9917"},
+      {kFuturesPut, {50, 60, 5, 1, 0}, 495, "9.86605"},
+  };
+  for (const auto& c : cases) {
+    const float T = static_cast<float>(c.days) / 365.0f;
+    EXPECT_EQ(Format("%g", Priced(c.type, c.in, T).price), c.price) << "type " << c.type;
+  }
+}
+
 TEST(OptionMath, StockCallAtThePageDefaults) {
   const float T = 30.0f / 365.0f;
   const OptionValues v = Priced(kStockCall, {110, 100, 20, 4, 5}, T);
