@@ -121,9 +121,9 @@ TEST(OptionMath, TextbookPrices) {
   }
 }
 
-// A futures option's price is discounted as a whole, df (X N(d1) - K N(d2)),
-// and single precision shows the order of the products in the sixth digit.
-TEST(OptionMath, FuturesPricesAreDiscountedAsAWhole) {
+// Single precision shows the order of the products in the sixth digit: a
+// futures option's price is discounted as a whole, df (X N(d1) - K N(d2)).
+TEST(OptionMath, FormulasKeepTheirOrderInSinglePrecision) {
   struct Case {
     int type;
     OptionInputs in;
@@ -138,6 +138,9 @@ TEST(OptionMath, FuturesPricesAreDiscountedAsAWhole) {
     const float T = static_cast<float>(c.days) / 365.0f;
     EXPECT_EQ(Format("%g", Priced(c.type, c.in, T).price), c.price) << "type " << c.type;
   }
+  // Gamma divides by X sigma root T taken in that order.
+  EXPECT_EQ(Format("%g", Priced(kFuturesCall, {50, 69, 5, 9, 0}, 495.0f / 365.0f).gamma),
+            "3.23162e-08");
 }
 
 TEST(OptionMath, StockCallAtThePageDefaults) {
