@@ -16,8 +16,9 @@ constexpr int Row(int n) { return 20 + 18 * n; }
 struct Column {
   int boxX, boxW, labelX, labelW, fieldX, fieldW;
 };
-constexpr Column kLeftColumn = {5, 143, 9, 72, 84, 60};
-constexpr Column kRightColumn = {152, 143, 156, 64, 224, 66};
+// The left column's fields are wide enough for a whole date in the pickers.
+constexpr Column kLeftColumn = {5, 153, 9, 72, 84, 70};
+constexpr Column kRightColumn = {162, 133, 166, 60, 228, 62};
 
 constexpr ControlTemplate Box(const Column& c, const char* caption, int firstRow, int rows) {
   return {kUnnamed, CtlKind::GroupBox, caption, c.boxX, Row(firstRow) - 14, c.boxW, 18 * rows + 14};

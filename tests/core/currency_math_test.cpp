@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -12,15 +13,22 @@ namespace {
 
 TEST(CurrencyMath, BuiltInTableInListOrder) {
   const auto table = BuiltInCurrencies();
-  ASSERT_EQ(table.size(), 16u);
-  EXPECT_EQ(std::string(table[0].name), "美元");
-  EXPECT_EQ(std::string(table[15].name), "菲律宾比索");
-  // The list shows each rate with "%.10g": no trailing digits appear.
-  const std::pair<int, const char*> rates[] = {
-      {0, "609.79"}, {3, "5.96"}, {6, "494"}, {11, "100.2"}, {13, "555.08"}, {15, "13.93"}};
-  for (const auto& [index, text] : rates) {
-    ASSERT_TRUE(BuiltInRate(index)) << index;
-    EXPECT_EQ(Format("%.10g", *BuiltInRate(index)), text) << index;
+  // Every currency with its rate as the rate field shows it ("%.10g": no
+  // trailing digits appear).
+  const std::pair<const char*, const char*> expected[] = {
+      {"美元", "609.79"},     {"欧元", "830.41"},     {"英镑", "997.41"},
+      {"日元", "5.96"},       {"港币", "555.08"},     {"加拿大元", "575.78"},
+      {"新西兰元", "494"},    {"新加坡元", "485.81"}, {"瑞士法郎", "673.36"},
+      {"瑞典克郎", "93.22"},  {"泰国铢", "18.97"},    {"挪威克郎", "100.2"},
+      {"澳门元", "76.37"},    {"澳大利亚元", "555.08"}, {"丹麦克郎", "111.16"},
+      {"菲律宾比索", "13.93"},
+  };
+  ASSERT_EQ(table.size(), std::size(expected));
+  for (int i = 0; i < static_cast<int>(std::size(expected)); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(std::string(table[static_cast<size_t>(i)].name), expected[i].first);
+    ASSERT_TRUE(BuiltInRate(i));
+    EXPECT_EQ(Format("%.10g", *BuiltInRate(i)), expected[i].second);
   }
   for (const auto& c : table) EXPECT_LE(std::string(c.name).size(), 24u) << c.name;
   EXPECT_FALSE(BuiltInRate(-1));

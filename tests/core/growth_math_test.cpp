@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include "common/format.h"
 
@@ -57,6 +58,14 @@ TEST(GrowthMath, AverageAndCompoundRates) {
     EXPECT_EQ(Format("%.2lf", r->average), c.average);
     EXPECT_EQ(Format("%.2lf", r->compound), c.compound);
   }
+}
+
+TEST(GrowthMath, RateTextReadsBack) {
+  const std::pair<double, const char*> cases[] = {
+      {20, "20.00"},      {-25, "-25.00"},  {-0.01, "-0.01"}, {0.004, "0.00"},
+      {-0.001, "0.00"},   {-0.0049, "0.00"}, {-0.0, "0.00"},
+  };
+  for (const auto& [percent, text] : cases) EXPECT_EQ(RateText(percent), text) << percent;
 }
 
 TEST(GrowthMath, NoRatesWithoutAFiniteResult) {

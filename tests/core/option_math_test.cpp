@@ -121,6 +121,28 @@ TEST(OptionMath, TextbookPrices) {
   }
 }
 
+// Single precision shows the order of the products in the sixth digit: a
+// futures option's price is discounted as a whole, df (X N(d1) - K N(d2)).
+TEST(OptionMath, FormulasKeepTheirOrderInSinglePrecision) {
+  struct Case {
+    int type;
+    OptionInputs in;
+    int days;
+    const char* price;
+  };
+  const Case cases[] = {
+      {kFuturesCall, {71, 69, 49, 1, 0}, 398, "14.9917"},
+      {kFuturesPut, {50, 60, 5, 1, 0}, 495, "9.86605"},
+  };
+  for (const auto& c : cases) {
+    const float T = static_cast<float>(c.days) / 365.0f;
+    EXPECT_EQ(Format("%g", Priced(c.type, c.in, T).price), c.price) << "type " << c.type;
+  }
+  // Gamma divides by X sigma root T taken in that order.
+  EXPECT_EQ(Format("%g", Priced(kFuturesCall, {50, 69, 5, 9, 0}, 495.0f / 365.0f).gamma),
+            "3.23162e-08");
+}
+
 TEST(OptionMath, StockCallAtThePageDefaults) {
   const float T = 30.0f / 365.0f;
   const OptionValues v = Priced(kStockCall, {110, 100, 20, 4, 5}, T);

@@ -49,6 +49,14 @@ TEST_F(CarPurchasePageTest, ComputesAndRecomputesAfterALimitChoice) {
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
+TEST_F(CarPurchasePageTest, ATaxThatRoundsToZeroReadsBack) {
+  // Nothing is checked: a price just below zero gives a tax of -0.0001,
+  // shown as "0.000" so that the next computation and limit choice read it.
+  Script("set 1227 -0.001\nclick 1202\nexpect 1322 0.000\nclick 1202\nexpect 1322 0.000\n"
+         "select 1040 1\nexpect 1322 0.000\nselect 1346 1\nselect 1346 0\nexpect 1322 0.000");
+  EXPECT_TRUE(driver_->Messages().empty());
+}
+
 TEST_F(CarPurchasePageTest, EachLimitSetsItsPremium) {
   struct Case {
     int index;

@@ -51,6 +51,8 @@ TEST_F(GrowthPageTest, ComputesBothRates) {
       {"2010", "100", "2015", "200", "20.00", "14.87"},
       {"2010", "100", "2012", "50", "-25.00", "-29.29"},
       {"2014", "80", "2015", "100", "25.00", "25.00"},  // one year: the rates agree
+      // Rates just below zero show as "0.00", which the next row reads back.
+      {"2010", "100", "2020", "99.99", "0.00", "0.00"},
       {"", "100", "2010", "200", "0.05", "0.03"},       // an empty start year counts 0
   };
   for (const auto& c : cases) {

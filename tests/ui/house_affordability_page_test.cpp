@@ -43,6 +43,9 @@ TEST_F(HouseAffordabilityPageTest, ComputesTheAffordablePriceWithTaxesAndFees) {
   Script("set 1362 90\nset 1266 0\nclick 1202\nexpect 1309 300000.000\nexpect 1360 0.000");
   Script("set 1266 1\nclick 1202\nexpect 1309 348000.000\nexpect 1360 0.000");
   Script("set 1266 30\nclick 1202\nexpect 1309 1740000.000\nexpect 1360 19255.101");
+  // A deed tax just below zero shows as "0.000", so the next computation
+  // can read it back.
+  Script("set 1352 -0.00000001\nclick 1202\nexpect 1355 0.000\nclick 1202\nexpect 1355 0.000");
   EXPECT_TRUE(driver_->Messages().empty());
 }
 

@@ -9,6 +9,8 @@
 #include "host/callbacks.h"
 #include "window_fixture.h"
 
+#include <QDateEdit>
+
 namespace calctool::testing {
 namespace {
 
@@ -185,6 +187,18 @@ TEST_F(StructuredFundPagesTest, OffsetDaysFollowDayT) {
   Script(std::string("tree 溢价套利计算器\n") + kPremiumForm +
          "click 1\ndate 1094 2026-06-01\nclick 1\nexpect 1033 4328.76\nexpect 1095 2026-06-03");
   EXPECT_TRUE(driver_->Messages().empty());
+}
+
+// A day picker narrower than its text cuts the year off.
+TEST_F(StructuredFundPagesTest, DayPickersShowTheWholeDate) {
+  for (const char* leaf : {"溢价套利计算器", "折价套利计算器", "下折套利计算器"}) {
+    Script(std::string("tree ") + leaf + "\ndate 1094 2026-12-22");
+    for (int id : {1094, 1095, 1096}) {
+      const auto* picker = qobject_cast<QDateEdit*>(driver_->TopPage()->Control(id));
+      if (!picker) continue;
+      EXPECT_GE(picker->width(), picker->sizeHint().width()) << leaf << " " << id;
+    }
+  }
 }
 
 TEST_F(StructuredFundPagesTest, CodesLookUpNames) {

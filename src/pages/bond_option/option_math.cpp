@@ -77,7 +77,8 @@ OptionOutcome PriceOption(int type, const OptionInputs& in, float years) {
   }
 
   const OptionFamily family = FamilyOf(type);
-  // The cost of carry b and its discount factor e^((b - r) T).
+  // The cost of carry b and the yield's discount factor e^(-qT); a futures
+  // price is discounted as a whole instead.
   float b = r;
   float carry = 1.0f;
   const float df = std::exp(-r * T);
@@ -87,12 +88,10 @@ OptionOutcome PriceOption(int type, const OptionInputs& in, float years) {
       b = r - q;
       carry = std::exp(-q * T);
       break;
-    case OptionFamily::kFutures:
-      b = 0.0f;
-      carry = df;
-      break;
+    case OptionFamily::kFutures: b = 0.0f; break;
     case OptionFamily::kSpot: break;
   }
+  const bool futures = family == OptionFamily::kFutures;
 
   const float sqrtT = std::sqrt(T);
   const float sigmaSqrtT = sigma * sqrtT;
@@ -104,22 +103,22 @@ OptionOutcome PriceOption(int type, const OptionInputs& in, float years) {
   // The page's sensitivities: D discounts them for futures options only; the
   // yield factor enters no sensitivity, and Theta and Rho are the plain
   // Black-Scholes forms for every family.
-  const float D = family == OptionFamily::kFutures ? df : 1.0f;
+  const float D = futures ? df : 1.0f;
   const float decay = -X * sigma * nd1 / (2.0f * sqrtT);
   if (IsCall(type)) {
     const float Nd1 = N(d1), Nd2 = N(d2);
-    v.price = carry * X * Nd1 - K * df * Nd2;
+    v.price = futures ? df * (X * Nd1 - K * Nd2) : X * carry * Nd1 - K * df * Nd2;
     v.delta = D * Nd1;
     v.rho = K * T * df * Nd2;
     v.theta = decay - r * K * df * Nd2;
   } else {
     const float Nm1 = N(-d1), Nm2 = N(-d2);
-    v.price = K * df * Nm2 - carry * X * Nm1;
+    v.price = futures ? df * (K * Nm2 - X * Nm1) : K * df * Nm2 - X * carry * Nm1;
     v.delta = -D * Nm1;
     v.rho = -K * T * df * Nm2;
     v.theta = decay + r * K * df * Nm2;
   }
-  v.gamma = D * nd1 / (X * sigmaSqrtT);
+  v.gamma = D * nd1 / (X * sigma * sqrtT);
   v.lambda = D * X * nd1 * sqrtT;
 
   if (!AllFinite(v)) {

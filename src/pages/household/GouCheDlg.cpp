@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/format.h"
 #include "common/number_text.h"
 #include "controls/data_exchange.h"
+#include "pages/household/result_text.h"
 
 namespace calctool {
 namespace {
@@ -96,9 +96,11 @@ void GouCheDlg::ResetChoices() {
   SetText(kTaxRule, kTaxRuleText);
 }
 
+// Both are read back with the form, so an amount that rounds to zero shows
+// as "0.000": nothing is checked, and a negative price can make "-0.000".
 void GouCheDlg::ShowTaxAndTotal() {
-  SetText(kTax, Format("%.3lf", costs_.purchaseTax));
-  SetText(kTotal, Format("%.3lf", total_));
+  SetText(kTax, FixedResultText(costs_.purchaseTax, 3));
+  SetText(kTotal, FixedResultText(total_, 3));
 }
 
 void GouCheDlg::OnBtnCalc() {
@@ -167,7 +169,7 @@ void GouCheDlg::OnSelchangeTaxOption() {
   UpdateData(true);
   if (ComboGetSel(kTaxOption) == kDefaultTax) {
     costs_.purchaseTax = DefaultPurchaseTax(costs_.price);
-    SetText(kTax, Format("%.3lf", costs_.purchaseTax));
+    SetText(kTax, FixedResultText(costs_.purchaseTax, 3));
     SetText(kTaxRule, kTaxRuleText);
   } else {
     // The user types the tax; the member follows at the next read.

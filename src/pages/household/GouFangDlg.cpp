@@ -1,7 +1,7 @@
 #include "pages/household/GouFangDlg.h"
 
-#include "common/format.h"
 #include "controls/data_exchange.h"
+#include "pages/household/result_text.h"
 
 namespace calctool {
 namespace {
@@ -75,13 +75,15 @@ void GouFangDlg::OnBtnCalc() {
   }
   figures_ = figures;
   registrationFee_ = kRegistrationRange;
-  SetText(kTotal, Format("%.3lf", figures_.total));
-  SetText(kUnitPrice, Format("%.3lf", figures_.unitPrice));
-  SetText(kDeedTax, Format("%.3lf", figures_.deedTax));
-  SetText(kMaintenanceFund, Format("%.3lf", figures_.maintenanceFund));
-  SetText(kDownPayment, Format("%.3lf", figures_.downPayment));
-  SetText(kInsurance, Format("%.3lf", figures_.insurance));
-  SetText(kLawyerFee, Format("%.3lf", figures_.lawyerFee));
+  // The figures are read back with the form: one that rounds to zero must
+  // not show as "-0.000" (a rate typed below zero can make one).
+  SetText(kTotal, FixedResultText(figures_.total, 3));
+  SetText(kUnitPrice, FixedResultText(figures_.unitPrice, 3));
+  SetText(kDeedTax, FixedResultText(figures_.deedTax, 3));
+  SetText(kMaintenanceFund, FixedResultText(figures_.maintenanceFund, 3));
+  SetText(kDownPayment, FixedResultText(figures_.downPayment, 3));
+  SetText(kInsurance, FixedResultText(figures_.insurance, 3));
+  SetText(kLawyerFee, FixedResultText(figures_.lawyerFee, 3));
   SetText(kRegistrationFee, registrationFee_);
 }
 

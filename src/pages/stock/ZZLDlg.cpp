@@ -1,6 +1,5 @@
 #include "pages/stock/ZZLDlg.h"
 
-#include "common/format.h"
 #include "controls/data_exchange.h"
 #include "controls/edit_filters.h"
 #include "pages/stock/growth_math.h"
@@ -69,8 +68,8 @@ void ZZLDlg::OnOK() {
   }
   average_ = rates->average;
   compound_ = rates->compound;
-  SetText(kAverage, Format("%.2lf", average_));
-  SetText(kCompound, Format("%.2lf", compound_));
+  SetText(kAverage, RateText(average_));
+  SetText(kCompound, RateText(compound_));
 }
 
 void ZZLDlg::OnBtnClear() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/format.h"
 #include "pages/stock/leading_number_math.h"
 
 namespace calctool {
@@ -25,6 +26,12 @@ std::optional<GrowthRates> ComputeGrowthRates(double startValue, double endValue
   r.compound = (std::pow(endValue / startValue, 1.0 / n) - 1.0) * 100.0;
   if (!std::isfinite(r.average) || !std::isfinite(r.compound)) return std::nullopt;
   return r;
+}
+
+std::string RateText(double percent) {
+  std::string text = Format("%.2lf", percent);
+  if (text == "-0.00") text.erase(0, 1);
+  return text;
 }
 
 }  // namespace calctool

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace calctool {
@@ -25,5 +26,10 @@ struct GrowthRates {
 // Nothing when years is not positive or either rate is not finite (a start
 // value of 0, values of opposite sign over more than one year, overflow).
 std::optional<GrowthRates> ComputeGrowthRates(double startValue, double endValue, long long years);
+
+// A rate as the page shows it, with two decimals. The form reads the rates
+// back on the next computation and refuses "-0.00", so a rate that rounds
+// to zero shows as "0.00".
+std::string RateText(double percent);
 
 }  // namespace calctool
