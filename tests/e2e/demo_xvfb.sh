@@ -7,6 +7,7 @@ DEMO="$1"
 MODULE="$2"
 if [[ -z "${CALCTOOL_E2E_INNER:-}" ]]; then
   export CALCTOOL_E2E_INNER=1
+  export QT_QPA_PLATFORM=xcb  # the real X server, whatever the caller had set
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
