@@ -43,13 +43,16 @@ bool IsDecimalNumber(std::string_view t) {
 
 }  // namespace
 
+// A negative zero is written as "0": the form would not read "-0" back.
 std::string FormatDouble(double value) {
+  if (value == 0.0) value = 0.0;
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*g", DBL_DIG, value);
   return buf;
 }
 
 std::string FormatFloat(float value) {
+  if (value == 0.0f) value = 0.0f;
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*g", FLT_DIG, static_cast<double>(value));
   return buf;

@@ -58,6 +58,8 @@ TEST(NumberText, WritesWithFifteenAndSixDigits) {
   EXPECT_EQ(FormatDouble(1234567.891), "1234567.891");
   EXPECT_EQ(FormatDouble(1e20), "1e+20");
   EXPECT_EQ(FormatDouble(-2.5), "-2.5");
+  EXPECT_EQ(FormatDouble(-0.0), "0");  // "-0" would not read back
+  EXPECT_EQ(FormatFloat(-0.0f), "0");
   EXPECT_EQ(FormatFloat(0.1f), "0.1");
   EXPECT_EQ(FormatFloat(1234567.0f), "1.23457e+06");
   EXPECT_EQ(FormatInt(-42), "-42");

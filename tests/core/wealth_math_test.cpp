@@ -88,6 +88,8 @@ TEST(WealthMath, NetWorthRefusals) {
       {10, 10, 0, 0, true, false},           // a net worth of 0
       {10, 5, 0, -5, true, false},           // debts total 0: no shares of them
       {5, 5, -5, -10, true, false},          // assets total 0 with a positive net worth
+      // Totals whose fifteen-digit text rounds past the largest double.
+      {1e308, 1, 0.797693134862315e308, 1, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Format("%g %g %g %g", c.l, c.s, c.i, c.d));

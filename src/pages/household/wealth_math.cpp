@@ -56,8 +56,11 @@ NetWorth ComputeNetWorth(double liquid, double shortTerm, double investment, dou
 
 bool NetWorthShowable(const NetWorth& w) {
   if (!(w.netWorth > 0)) return false;
+  // The amounts go into the form in fifteen digits, and those of a value
+  // within a hair of the largest double round up past it: such a total
+  // would not read back on the next computation.
   for (double v : {w.totalAssets, w.totalDebts, w.netWorth, w.liquidNet, w.investmentNet})
-    if (!std::isfinite(v)) return false;
+    if (!(std::fabs(v) <= 1e308)) return false;
   for (double share : w.shares)
     if (!std::isfinite(share)) return false;
   return true;

@@ -45,7 +45,8 @@ bool NetWorthInputsValid(double liquid, double shortTerm, double investment, dou
 // The totals always; shares may be non-finite when a total is 0.
 NetWorth ComputeNetWorth(double liquid, double shortTerm, double investment, double longTerm);
 
-// The page shows a net worth only when it is positive and every figure finite.
+// The page shows a net worth only when it is positive, every share finite
+// and every amount one that the form reads back.
 bool NetWorthShowable(const NetWorth& worth);
 
 }  // namespace calctool

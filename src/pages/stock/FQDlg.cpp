@@ -40,6 +40,8 @@ struct ColumnSpec {
   const char* title;
   int widthPercent;
 };
+// The date column shares its cell with the row's check box: at a fifth of
+// the width the date text is cut off, so it takes a little from the others.
 constexpr ColumnSpec kColumns[kEventColumnCount] = {
     {"日期", 24}, {"分红（元/10股）", 36}, {"转送股（股/10股）", 36}};
 
