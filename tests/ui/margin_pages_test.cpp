@@ -200,11 +200,17 @@ TEST_F(MarginPageTest, BothDirectionsOfTheExample) {
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
-TEST_F(MarginPageTest, ChangingTheDirectionKeepsWhatWasTyped) {
+TEST_F(MarginPageTest, ChangingTheDirectionPutsBackTheLastComputation) {
   EnterExample();
-  Script("set 1415 600100\nclick 1202\nset 1411 20000\nset 1420 0.5\nselect 1478 1\n"
-         "expect 1411 20000\nexpect 1420 0.5\nexpect 1415 600100\nexpect 1482 示例银行\n"
-         "expect 1477 10.50\nexpect 1423 17350.00");  // at the looked-up price
+  Script("set 1415 600100\nset 1477 10\nclick 1202\nexpect 1423 17000.00");
+  // Typed since: a new cash amount and ratio, and two codes the host knows.
+  Script("set 1411 20000\nset 1479 0.5\nset 1415 000100\nset 1459 000100\nexpect 1480 16.02\n"
+         "select 1478 1\nexpect 1411 10000\nexpect 1479 0.9\nexpect 1492 可融券市值\n"
+         "expect 1423 17000.00");
+  // The codes come back with the prices computed with, not the host's
+  // (10.50 for 600100, 0.0 for an empty code), and both names are emptied.
+  Script("expect 1415 600100\nexpect 1477 10\nexpect 1482\nexpect 1459\nexpect 1480 5\n"
+         "expect 1422\nclick 1202\nexpect 1481 18888.89\nexpect 1424 3777");
 }
 
 TEST_F(MarginPageTest, ValidatesTheRatioThenTheTargetPrice) {

@@ -56,11 +56,15 @@ void RZRQDlg::DoDataExchange(DataExchange& dx) {
 }
 
 bool RZRQDlg::OnInitDialog() {
+  WriteForm();
+  ShowResults();
+  return true;
+}
+
+void RZRQDlg::WriteForm() {
   writingForm_ = true;
   UpdateData(false);
   writingForm_ = false;
-  ShowResults();
-  return true;
 }
 
 void RZRQDlg::ShowResults() {
@@ -70,14 +74,18 @@ void RZRQDlg::ShowResults() {
 }
 
 void RZRQDlg::OnSelchangeDirection() {
-  // Only the ratio follows the direction: what the user typed elsewhere
-  // stays, and so do the codes with their names.
+  // The direction brings its own ratio and caption, and the form goes back to
+  // the members, i.e. to the last computation (or clear): whatever was typed
+  // since is replaced. The codes come back without asking the host, so the
+  // prices are the ones computed with, and the names are emptied.
   const auto direction =
       ComboGetSel(kDirection) == 1 ? MarginDirection::kSell : MarginDirection::kBuy;
   direction_ = static_cast<int>(direction);
   marginRatio_ = DefaultMarginRatio(direction);
-  SetText(kMarginRatio, FormatDouble(marginRatio_));
   SetText(kFinanceableLabel, FinanceableCaption(direction));
+  WriteForm();
+  SetText(kCollateralName, "");
+  SetText(kTargetName, "");
 }
 
 void RZRQDlg::OnChangeCollateralCode() { LookUp(kCollateralCode, kCollateralName, kCollateralPrice); }
@@ -129,9 +137,7 @@ void RZRQDlg::OnBtnClear() {
   targetShares_ = 0;
   collateralCode_.clear();
   targetCode_.clear();
-  writingForm_ = true;
-  UpdateData(false);
-  writingForm_ = false;
+  WriteForm();
   SetText(kCollateralName, "");
   SetText(kTargetName, "");
   ShowResults();

@@ -28,6 +28,8 @@ class RZRQDlg : public CPage {
 
   // Fills a security's name and price fields from the host for its code.
   void LookUp(int codeId, int nameId, int priceId);
+  // Writes every field from the members; the code lookups stay silent.
+  void WriteForm();
   void ShowResults();
 
   double cash_ = 0.0;
@@ -44,8 +46,8 @@ class RZRQDlg : public CPage {
   double financeable_ = 0.0;
   int targetShares_ = 0;
 
-  // The form-wide write of the clear button puts the codes back without
-  // asking the host, so that the price fields show the members.
+  // Set while WriteForm runs: the codes go back without asking the host, so
+  // that the price fields show the members.
   bool writingForm_ = false;
 };
 
