@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -64,7 +65,11 @@ constexpr int kFixedYield = kCalcYieldToMaturity | kWithoutOption | kFixedRate;
 
 // --- the field readers
 
+// More digits than a double holds: a valid text that reads as infinity.
+const std::string kOverflowingDigits(400, '9');
+
 TEST(BondFormReaders, NumericFieldsTakeDigitsWithOnePointOnly) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
   struct Case {
     const char* text;
     bool valid;
@@ -74,7 +79,7 @@ TEST(BondFormReaders, NumericFieldsTakeDigitsWithOnePointOnly) {
       {"5", true, 0.05},    {"12.5", true, 0.125}, {"", true, 0},      {".", true, 0},
       {"007.", true, 0.07}, {".5", true, 0.005},   {"5%", false, 0},   {"-1", false, 0},
       {"+1", false, 0},     {" 1", false, 0},      {"1,5", false, 0},  {"1e3", false, 0},
-      {"1.2.3", false, 0},  {std::string(400, '9').c_str(), false, 0},  // not finite
+      {"1.2.3", false, 0},  {kOverflowingDigits.c_str(), true, kInfinity},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -259,6 +264,10 @@ TEST(BondYield, FailuresShowTheirMessageAndGiveZero) {
       {"above the cash flows",
        {{kFieldPrice, "200"}, {kFieldFace, "100"}, {kFieldFixedRate, "5"}}, 1,
        {"page | 参数设置不切实际，请修改现价与面值"}, 1},
+      // Read as infinity: the equation cannot be evaluated.
+      {"price beyond any double",
+       {{kFieldPrice, kOverflowingDigits}, {kFieldFace, "100"}, {kFieldFixedRate, "5"}}, 1,
+       {"page | 参数设置不切实际"}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

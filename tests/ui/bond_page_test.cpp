@@ -99,6 +99,9 @@ TEST_F(BondPageTest, ComputesEachCalculation) {
   Script("select 1146 3\nselect 1157 4\ndate 1141 2027-01-01\nclick 1115\nexpect 1018 1.0000000000");
   Script("select 1157 0\nset 1136 " + Format("%f", 100 / 1.05) + "\nclick 1115");
   EXPECT_NEAR(Result(), 0.05, 1e-6);
+  // A loss too small for ten decimals keeps its sign, as the format writes it.
+  Script("select 1157 2\nset 1152 98.0000000001\nset 1153 98\nset 1145 0\nset 1147 0\n"
+         "date 1141 2028-01-01\nclick 1115\nexpect 1018 -0.0000000000");
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 

@@ -94,11 +94,7 @@ void CBondCalDlg::ResetFields() {
 }
 
 void CBondCalDlg::OnBtnCalc() {
-  const double value = CalcBond(GetCalcCode(), *this);
-  std::string text = Format("%0.10f", value);
-  // A tiny negative value rounds to zero: no sign on it.
-  if (text == "-0.0000000000") text.erase(0, 1);
-  SetText(kResult, text);
+  SetText(kResult, Format("%0.10f", CalcBond(GetCalcCode(), *this)));
 }
 
 void CBondCalDlg::OnBtnClear() { ResetFields(); }

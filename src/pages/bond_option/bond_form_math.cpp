@@ -1,6 +1,5 @@
 #include "pages/bond_option/bond_form_math.h"
 
-#include <cmath>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
@@ -87,14 +86,12 @@ std::string_view TrimTrailing(std::string_view s, char c) {
   return s;
 }
 
-// The value of a plain number text, or nothing when it is not one. So many
-// digits that the value is not finite count as invalid too: such a value
-// would only come back as an infinite result.
+// The value of a plain number text, or nothing when it is not one. A text of
+// so many digits that it overflows reads as infinity; the calculation then
+// has no finite result and says so.
 bool ReadPlainNumber(std::string_view text, double divisor, double& value) {
   if (!IsPlainNumberText(text)) return false;
-  const double read = PlainNumberValue(text);
-  if (!std::isfinite(read)) return false;
-  value = read / divisor;
+  value = PlainNumberValue(text) / divisor;
   return true;
 }
 

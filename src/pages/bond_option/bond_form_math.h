@@ -120,9 +120,8 @@ class BondForm {
   virtual void ShowMessage(const std::string& text, BondMessageBox box) = 0;
 
   // A numeric field's value, divided by 100 for the percent fields. A text
-  // that is not a plain number (or too large to be a finite number) shows
-  // the field's message, focuses the field, sets g_bCalcFailed and gives 0;
-  // a valid one clears g_bCalcFailed.
+  // that is not a plain number shows the field's message, focuses the
+  // field, sets g_bCalcFailed and gives 0; a valid one clears g_bCalcFailed.
   double ReadFieldValue(int field);
   // The stepped rates as fractions, an empty piece counting as 0. The first
   // invalid piece k shows "差别利率的第k个利率设置无效", focuses the field,
