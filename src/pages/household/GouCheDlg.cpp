@@ -129,44 +129,35 @@ void GouCheDlg::OnBtnClear() {
   UpdateData(false);
 }
 
-// The limit handlers read the form first: a premium priced with a rate
-// typed a moment ago, and the form written back without losing anything
-// the user typed since the last computation.
+// The limit handlers do not read the form: they price the limit with the
+// rates as the last computation read them (or clear kept them), and write
+// every member back, so text typed since then gives way to those values.
 void GouCheDlg::OnSelchangeLiability() {
-  const bool read = UpdateData(true);
-  ApplyPremium(costs_.liability, kLiability, LiabilityPremium(ComboGetSel(kLiabilityLimit)), read);
+  ApplyPremium(costs_.liability, LiabilityPremium(ComboGetSel(kLiabilityLimit)));
 }
 
 void GouCheDlg::OnSelchangeTheft() {
-  const bool read = UpdateData(true);
-  ApplyPremium(costs_.theft, kTheft, RatedPremium(ComboGetSel(kTheftLimit), theftRate_), read);
+  ApplyPremium(costs_.theft, RatedPremium(ComboGetSel(kTheftLimit), theftRate_));
 }
 
 void GouCheDlg::OnSelchangeGlass() {
-  const bool read = UpdateData(true);
-  ApplyPremium(costs_.glass, kGlass, RatedPremium(ComboGetSel(kGlassLimit), glassRate_), read);
+  ApplyPremium(costs_.glass, RatedPremium(ComboGetSel(kGlassLimit), glassRate_));
 }
 
-void GouCheDlg::ApplyPremium(double& premium, int field, double value, bool formRead) {
+void GouCheDlg::ApplyPremium(double& premium, double value) {
+  // A huge rate times the limit has no premium worth showing.
   if (!std::isfinite(value)) {
-    if (formRead) MessageBox(kMsgInvalid);
+    MessageBox(kMsgInvalid);
     return;
   }
   premium = value;
-  if (!formRead) {
-    // The layer has reported the field it could not read; the premium still
-    // follows the list, the rest of the form stays as typed.
-    SetText(field, FormatDouble(premium));
-    return;
-  }
   UpdateData(false);
   ShowTaxAndTotal();
 }
 
 void GouCheDlg::OnSelchangeTaxOption() {
-  // The default tax follows the price as typed now (a field that cannot be
-  // read has been reported and keeps its last value).
-  UpdateData(true);
+  // No form read here either: the default tax is a tenth of the price as the
+  // last computation read it.
   if (ComboGetSel(kTaxOption) == kDefaultTax) {
     costs_.purchaseTax = DefaultPurchaseTax(costs_.price);
     SetText(kTax, FixedResultText(costs_.purchaseTax, 3));

@@ -28,8 +28,8 @@ class GouCheDlg : public CPage {
   // The four lists back at their first entry, with the tax rule shown.
   void ResetChoices();
   // A limit handler's ending: the premium of the chosen limit into its
-  // member and onto the form.
-  void ApplyPremium(double& premium, int field, double value, bool formRead);
+  // member, then every member onto the form.
+  void ApplyPremium(double& premium, double value);
   void ShowTaxAndTotal();
 
   CarPurchase costs_;
