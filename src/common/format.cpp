@@ -30,4 +30,11 @@ std::string Format(const char* fmt, ...) {
   return out;
 }
 
+std::string FormatFixed(double value, int decimals) {
+  std::string text = Format("%.*f", decimals, value);
+  if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+    text.erase(0, 1);
+  return text;
+}
+
 }  // namespace calctool

@@ -8,4 +8,9 @@ namespace calctool {
 
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// A result in fixed notation with the given decimals ("%.*f"). A value that
+// rounds to zero is written without a minus sign: results are read back
+// with the form, which refuses "-0.00" as a number.
+std::string FormatFixed(double value, int decimals);
+
 }  // namespace calctool

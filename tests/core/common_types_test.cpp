@@ -44,6 +44,12 @@ TEST(Format, PrintfStyleAndLongOutput) {
   EXPECT_EQ(Format("%.2lf", 1.005), "1.00");
   EXPECT_EQ(Format("%.4f", 3.0), "3.0000");
   EXPECT_EQ(Format("%.2f", 1e300).size(), 304u);
+  // Results read back with the form: a zero never carries a minus sign.
+  EXPECT_EQ(FormatFixed(-0.0004, 3), "0.000");
+  EXPECT_EQ(FormatFixed(-0.0, 2), "0.00");
+  EXPECT_EQ(FormatFixed(-0.005, 2), "-0.01");
+  EXPECT_EQ(FormatFixed(-1e-12, 0), "0");
+  EXPECT_EQ(FormatFixed(2.5, 2), "2.50");
 }
 
 TEST(Gbk, DecodesAndReplacesBadBytes) {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/format.h"
-#include "pages/household/result_text.h"
+#include "common/format.h"
 
 namespace calctool {
 namespace {
@@ -99,12 +99,12 @@ TEST(WealthMath, NetWorthRefusals) {
 }
 
 TEST(ResultText, ZeroNeverShowsAMinusSign) {
-  EXPECT_EQ(FixedResultText(-0.004, 2), "0.00");
-  EXPECT_EQ(FixedResultText(-0.0004, 3), "0.000");
-  EXPECT_EQ(FixedResultText(-0.0, 2), "0.00");
-  EXPECT_EQ(FixedResultText(-1.5, 2), "-1.50");
-  EXPECT_EQ(FixedResultText(-0.02, 2), "-0.02");
-  EXPECT_EQ(FixedResultText(71705.8974, 3), "71705.897");
+  EXPECT_EQ(FormatFixed(-0.004, 2), "0.00");
+  EXPECT_EQ(FormatFixed(-0.0004, 3), "0.000");
+  EXPECT_EQ(FormatFixed(-0.0, 2), "0.00");
+  EXPECT_EQ(FormatFixed(-1.5, 2), "-1.50");
+  EXPECT_EQ(FormatFixed(-0.02, 2), "-0.02");
+  EXPECT_EQ(FormatFixed(71705.8974, 3), "71705.897");
 }
 
 }  // namespace

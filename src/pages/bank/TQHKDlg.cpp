@@ -38,9 +38,7 @@ constexpr const char* kMsgInvalid = "请输入有效数据";
 // Results are read back with the form on the next computation, and "-0.000"
 // does not read as a number: a figure that rounds to zero shows as "0.000".
 std::string FormatAmount(double value) {
-  std::string text = Format("%.3lf", value);
-  if (text == "-0.000") text.erase(0, 1);
-  return text;
+  return FormatFixed(value, 3);
 }
 
 }  // namespace

@@ -95,9 +95,7 @@ PeriodicInvestment ComputePeriodicInvestment(float monthly, int years, float ann
 }
 
 std::string TwoDecimalText(double value) {
-  std::string text = Format("%.2lf", value);
-  if (text == "-0.00") text.erase(0, 1);
-  return text;
+  return FormatFixed(value, 2);
 }
 
 }  // namespace calctool

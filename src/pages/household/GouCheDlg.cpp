@@ -4,7 +4,7 @@
 
 #include "common/number_text.h"
 #include "controls/data_exchange.h"
-#include "pages/household/result_text.h"
+#include "common/format.h"
 
 namespace calctool {
 namespace {
@@ -99,8 +99,8 @@ void GouCheDlg::ResetChoices() {
 // Both are read back with the form, so an amount that rounds to zero shows
 // as "0.000": nothing is checked, and a negative price can make "-0.000".
 void GouCheDlg::ShowTaxAndTotal() {
-  SetText(kTax, FixedResultText(costs_.purchaseTax, 3));
-  SetText(kTotal, FixedResultText(total_, 3));
+  SetText(kTax, FormatFixed(costs_.purchaseTax, 3));
+  SetText(kTotal, FormatFixed(total_, 3));
 }
 
 void GouCheDlg::OnBtnCalc() {
@@ -160,7 +160,7 @@ void GouCheDlg::OnSelchangeTaxOption() {
   // last computation read it.
   if (ComboGetSel(kTaxOption) == kDefaultTax) {
     costs_.purchaseTax = DefaultPurchaseTax(costs_.price);
-    SetText(kTax, FixedResultText(costs_.purchaseTax, 3));
+    SetText(kTax, FormatFixed(costs_.purchaseTax, 3));
     SetText(kTaxRule, kTaxRuleText);
   } else {
     // The user types the tax; the member follows at the next read.

@@ -1,7 +1,7 @@
 #include "pages/household/GouFangDlg.h"
 
 #include "controls/data_exchange.h"
-#include "pages/household/result_text.h"
+#include "common/format.h"
 
 namespace calctool {
 namespace {
@@ -77,13 +77,13 @@ void GouFangDlg::OnBtnCalc() {
   registrationFee_ = kRegistrationRange;
   // The figures are read back with the form: one that rounds to zero must
   // not show as "-0.000" (a rate typed below zero can make one).
-  SetText(kTotal, FixedResultText(figures_.total, 3));
-  SetText(kUnitPrice, FixedResultText(figures_.unitPrice, 3));
-  SetText(kDeedTax, FixedResultText(figures_.deedTax, 3));
-  SetText(kMaintenanceFund, FixedResultText(figures_.maintenanceFund, 3));
-  SetText(kDownPayment, FixedResultText(figures_.downPayment, 3));
-  SetText(kInsurance, FixedResultText(figures_.insurance, 3));
-  SetText(kLawyerFee, FixedResultText(figures_.lawyerFee, 3));
+  SetText(kTotal, FormatFixed(figures_.total, 3));
+  SetText(kUnitPrice, FormatFixed(figures_.unitPrice, 3));
+  SetText(kDeedTax, FormatFixed(figures_.deedTax, 3));
+  SetText(kMaintenanceFund, FormatFixed(figures_.maintenanceFund, 3));
+  SetText(kDownPayment, FormatFixed(figures_.downPayment, 3));
+  SetText(kInsurance, FormatFixed(figures_.insurance, 3));
+  SetText(kLawyerFee, FormatFixed(figures_.lawyerFee, 3));
   SetText(kRegistrationFee, registrationFee_);
 }
 

@@ -1,7 +1,7 @@
 #include "pages/household/LiCaiDlg.h"
 
 #include "controls/data_exchange.h"
-#include "pages/household/result_text.h"
+#include "common/format.h"
 #include "pages/household/wealth_math.h"
 
 namespace calctool {
@@ -53,7 +53,7 @@ void LiCaiDlg::OnBtnCalc() {
     return;
   }
   toInvest_ = *sum;
-  SetText(kToInvest, FixedResultText(toInvest_, 3));
+  SetText(kToInvest, FormatFixed(toInvest_, 3));
 }
 
 void LiCaiDlg::OnBtnClear() {

@@ -2,7 +2,7 @@
 
 #include "controls/data_exchange.h"
 #include "pages/household/inflation_math.h"
-#include "pages/household/result_text.h"
+#include "common/format.h"
 
 namespace calctool {
 namespace {
@@ -57,9 +57,9 @@ void THPZTouZi::OnBtnCalc() {
   realValue_ = out->realValue;
   realReturn_ = out->realReturn;
   UpdateData(false);
-  SetText(kFinal, FixedResultText(finalAmount_, 2));
-  SetText(kRealValue, FixedResultText(realValue_, 2));
-  SetText(kRealReturn, FixedResultText(realReturn_, 2));
+  SetText(kFinal, FormatFixed(finalAmount_, 2));
+  SetText(kRealValue, FormatFixed(realValue_, 2));
+  SetText(kRealReturn, FormatFixed(realReturn_, 2));
 }
 
 void THPZTouZi::OnBtnClear() {

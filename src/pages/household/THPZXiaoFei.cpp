@@ -2,7 +2,7 @@
 
 #include "controls/data_exchange.h"
 #include "pages/household/inflation_math.h"
-#include "pages/household/result_text.h"
+#include "common/format.h"
 
 namespace calctool {
 namespace {
@@ -76,7 +76,7 @@ void THPZXiaoFei::OnBtnCalc() {
   }
   result_ = *value;
   UpdateData(false);
-  SetText(kResult, FixedResultText(result_, 2));
+  SetText(kResult, FormatFixed(result_, 2));
 }
 
 // The labels keep the last chosen option's texts while the list goes back

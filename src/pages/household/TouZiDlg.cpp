@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "controls/data_exchange.h"
-#include "pages/household/result_text.h"
+#include "common/format.h"
 #include "pages/household/wealth_math.h"
 
 namespace calctool {
@@ -112,7 +112,7 @@ void TouZiDlg::OnBtnCalc() {
     }
     result_ = *value;
   }
-  SetText(kResult, FixedResultText(result_, 3));
+  SetText(kResult, FormatFixed(result_, 3));
 }
 
 void TouZiDlg::OnBtnClear() {

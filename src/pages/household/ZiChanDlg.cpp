@@ -1,7 +1,7 @@
 #include "pages/household/ZiChanDlg.h"
 
 #include "controls/data_exchange.h"
-#include "pages/household/result_text.h"
+#include "common/format.h"
 #include "pages/household/wealth_math.h"
 
 namespace calctool {
@@ -74,7 +74,7 @@ void ZiChanDlg::OnBtnCalc() {
   }
   UpdateData(false);
   for (size_t i = 0; i < shares_.size(); ++i)
-    SetText(kShares[i], FixedResultText(worth.shares[i], 3));
+    SetText(kShares[i], FormatFixed(worth.shares[i], 3));
 }
 
 void ZiChanDlg::OnBtnClear() {

@@ -66,9 +66,7 @@ std::optional<double> AdjustPrice(double price, AdjustMethod method,
 }
 
 std::string AdjustedPriceText(double price) {
-  // A price that rounds to zero shows as "0.00", never "-0.00".
-  const std::string text = Format("%.2lf", price);
-  return text == "-0.00" ? "0.00" : text;
+  return FormatFixed(price, 2);
 }
 
 }  // namespace calctool

@@ -29,9 +29,7 @@ std::optional<GrowthRates> ComputeGrowthRates(double startValue, double endValue
 }
 
 std::string RateText(double percent) {
-  std::string text = Format("%.2lf", percent);
-  if (text == "-0.00") text.erase(0, 1);
-  return text;
+  return FormatFixed(percent, 2);
 }
 
 }  // namespace calctool

@@ -86,9 +86,7 @@ std::optional<RepurchaseResult> ComputeRepurchase(const RepurchaseInputs& in) {
 }
 
 std::string FormatAmount(double value) {
-  std::string text = Format("%.2lf", value);
-  if (text == "-0.00") text = "0.00";
-  return text;
+  return FormatFixed(value, 2);
 }
 
 }  // namespace calctool

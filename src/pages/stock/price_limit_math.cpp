@@ -32,14 +32,6 @@ std::optional<double> TicksToPrice(std::optional<int32_t> ticks, int perYuan) {
   return static_cast<double>(*ticks) / perYuan;
 }
 
-// A text for a value that rounds to zero never carries a minus sign: the
-// form would not read "-0.00" back.
-std::string WithoutNegativeZero(std::string text) {
-  if (text.starts_with('-') && text.find_first_not_of("0.", 1) == std::string::npos)
-    text.erase(0, 1);
-  return text;
-}
-
 }  // namespace
 
 void StockCodeKind::SetCode(std::string_view newCode) {
@@ -93,10 +85,10 @@ std::optional<double> SellLowerBound(double bestBid, const StockCodeKind& kind) 
 }
 
 std::string FormatCagePrice(double price, const StockCodeKind& kind) {
-  return WithoutNegativeZero(kind.milliTick ? Format("%.3lf", price) : Format("%.2lf", price));
+  return FormatFixed(price, kind.milliTick ? 3 : 2);
 }
 
-std::string FormatLimitPrice(double price) { return WithoutNegativeZero(Format("%.2f", price)); }
+std::string FormatLimitPrice(double price) { return FormatFixed(price, 2); }
 
 double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
 

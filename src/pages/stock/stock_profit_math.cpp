@@ -57,9 +57,7 @@ LotCheck ApplyLotRule(std::string_view quantityText) {
 }
 
 std::string FormatResult(double value) {
-  std::string text = Format("%.3lf", value);
-  if (text == "-0.000") text.erase(0, 1);
-  return text;
+  return FormatFixed(value, 3);
 }
 
 }  // namespace calctool
