@@ -89,9 +89,6 @@ class ExRightsPageTest : public WindowTest {
     Script(std::string("date 1509 ") + date + "\nset 1267\ntype " + dividend +
            "\nset 1268\ntype " + shares + "\nclick 1506");
   }
-  std::string LastMessage() {
-    return driver_->Messages().empty() ? "" : driver_->Messages().back();
-  }
   int Rows() { return driver_->TopPage()->ListRowCount(1043); }
 };
 

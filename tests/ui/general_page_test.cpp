@@ -18,9 +18,6 @@ class GeneralPageTest : public WindowTest {
   // Reopens the window with the clock standing at a Friday morning.
   void OpenOnFriday() { Script("key Escape\nclock 2024-01-05 10:30:00\nopen\nexpect page 1017"); }
   CPage* General() { return driver_->TopPage(); }
-  std::string LastMessage() {
-    return driver_->Messages().empty() ? std::string() : driver_->Messages().back();
-  }
   static std::string ShortDate(int y, int m, int d) {
     return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat).toStdString();
   }

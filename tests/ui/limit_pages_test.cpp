@@ -70,9 +70,6 @@ class LimitPagesTest : public WindowTest {
     host::ClearCallBacks();
   }
   bool Enabled(int id) { return driver_->TopPage()->IsEnabled(id); }
-  std::string LastMessage() {
-    return driver_->Messages().empty() ? "" : driver_->Messages().back();
-  }
 };
 
 // --- the daily price limit page

@@ -20,9 +20,6 @@ class LoanPageTest : public WindowTest {
   void ExpectPrinted(const std::string& line) {
     EXPECT_NE(out_.str().find(line + "\n"), std::string::npos) << out_.str();
   }
-  std::string LastMessage() {
-    return driver_->Messages().empty() ? std::string() : driver_->Messages().back();
-  }
 };
 
 TEST_F(LoanPageTest, OpensWithZerosAndTheAnnuityLabel) {

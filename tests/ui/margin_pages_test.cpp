@@ -58,9 +58,6 @@ class MarginPagesTest : public WindowTest {
     host::ClearCallBacks();
     SetFixedNow(std::nullopt);
   }
-  std::string LastMessage() {
-    return driver_->Messages().empty() ? "" : driver_->Messages().back();
-  }
 };
 
 // --- agreed repurchase

@@ -53,9 +53,6 @@ class StockPageTest : public WindowTest {
     host::ClearCallBacks();
     SetFixedNow(std::nullopt);
   }
-  std::string LastMessage() {
-    return driver_->Messages().empty() ? "" : driver_->Messages().back();
-  }
 };
 
 // --- the stock profit page

@@ -59,9 +59,6 @@ class StructuredFundPagesTest : public WindowTest {
     host::ClearCallBacks();
     SetFixedNow(std::nullopt);
   }
-  std::string LastMessage() {
-    return driver_->Messages().empty() ? "" : driver_->Messages().back();
-  }
   // Each case spoils one field of a filled form and computes; a refused
   // form writes no result.
   void ExpectMessages(const std::string& form, std::initializer_list<FieldCase> cases) {

@@ -35,6 +35,10 @@ class WindowTest : public ::testing::Test {
     EXPECT_TRUE(driver_->RunScript(text)) << out_.str();
   }
   std::string Q(const std::string& what) { return driver_->Query(what); }
+  // The last message shown, as "CAPTION | TEXT"; empty when none.
+  std::string LastMessage() const {
+    return driver_->Messages().empty() ? std::string() : driver_->Messages().back();
+  }
   TestPage* Page() { return dynamic_cast<TestPage*>(driver_->TopPage()); }
 
   std::ostringstream out_;
