@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "controls/data_exchange.h"
+#include "controls/qt_text.h"
 #include "controls/date_picker.h"
 #include "controls/edit_filters.h"
 #include "controls/list_view.h"
@@ -27,8 +28,6 @@
 namespace calctool {
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 bool IsFocusable(CtlKind k) {
   return k != CtlKind::Static && k != CtlKind::GroupBox;
@@ -63,7 +62,7 @@ int CPage::DoModal(QWidget* owner) {
   template_ = FindTemplate(templateId_);
   if (!template_) return -1;
   setParent(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  if (template_->caption) setWindowTitle(Q(template_->caption));
+  if (template_->caption) setWindowTitle(ToQString(template_->caption));
   setModal(true);
   Build();
   OnInitDialog();
@@ -103,7 +102,7 @@ void CPage::Build() {
 }
 
 QWidget* CPage::MakeControl(const ControlTemplate& c) {
-  const QString text = Q(c.text ? c.text : "");
+  const QString text = ToQString(c.text ? c.text : "");
   switch (c.kind) {
     case CtlKind::Edit: {
       auto* e = new QLineEdit(text, this);
@@ -251,13 +250,13 @@ std::vector<int> CPage::ControlIds() const {
 
 std::string CPage::GetText(int id) const {
   QWidget* w = Control(id);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return S(e->text());
-  if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return S(m->toPlainText());
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return S(b->text());
-  if (auto* l = qobject_cast<QLabel*>(w)) return S(l->text());
-  if (auto* g = qobject_cast<QGroupBox*>(w)) return S(g->title());
-  if (auto* c = qobject_cast<QComboBox*>(w)) return S(c->currentText());
-  if (auto* d = qobject_cast<QDateEdit*>(w)) return S(d->text());
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return ToStdString(e->text());
+  if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return ToStdString(m->toPlainText());
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return ToStdString(b->text());
+  if (auto* l = qobject_cast<QLabel*>(w)) return ToStdString(l->text());
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return ToStdString(g->title());
+  if (auto* c = qobject_cast<QComboBox*>(w)) return ToStdString(c->currentText());
+  if (auto* d = qobject_cast<QDateEdit*>(w)) return ToStdString(d->text());
   return {};
 }
 
@@ -265,11 +264,11 @@ void CPage::SetText(int id, std::string_view text) {
   QWidget* w = Control(id);
   if (!w) return;
   settingText_ = true;
-  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(Q(text));
-  else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(Q(text));
-  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Q(text));
-  else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(Q(text));
-  else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Q(text));
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(ToQString(text));
+  else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(ToQString(text));
+  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(ToQString(text));
+  else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(ToQString(text));
+  else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(ToQString(text));
   settingText_ = false;
   if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
     Dispatch(Notify::Change, id);
@@ -397,144 +396,12 @@ void CPage::SetTextUndoable(int id, std::string_view text) {
   QWidget* w = Control(id);
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->selectAll();
-    e->insert(Q(text));
+    e->insert(ToQString(text));
   } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
     QTextCursor c(m->document());
     c.select(QTextCursor::Document);
-    c.insertText(Q(text));
+    c.insertText(ToQString(text));
   }
-}
-
-// --- drop-down lists
-
-void CPage::ComboAdd(int id, std::string_view text) {
-  if (auto* c = qobject_cast<QComboBox*>(Control(id))) c->addItem(Q(text));
-}
-void CPage::ComboReset(int id) {
-  if (auto* c = qobject_cast<QComboBox*>(Control(id))) c->clear();
-}
-void CPage::ComboSetSel(int id, int index) {
-  auto* c = qobject_cast<QComboBox*>(Control(id));
-  if (c) c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
-}
-int CPage::ComboGetSel(int id) const {
-  auto* c = qobject_cast<QComboBox*>(Control(id));
-  return c ? c->currentIndex() : -1;
-}
-int CPage::ComboCount(int id) const {
-  auto* c = qobject_cast<QComboBox*>(Control(id));
-  return c ? c->count() : 0;
-}
-std::string CPage::ComboText(int id, int index) const {
-  auto* c = qobject_cast<QComboBox*>(Control(id));
-  return c && index >= 0 && index < c->count() ? S(c->itemText(index)) : std::string();
-}
-
-// --- date pickers
-
-OleDateTime CPage::GetDate(int id) const {
-  auto* d = qobject_cast<QDateEdit*>(Control(id));
-  if (!d) return OleDateTime::Invalid();
-  const QDate date = d->date();
-  OleDateTime day = OleDateTime::FromParts(date.year(), date.month(), date.day());
-  for (const auto& [pickerId, timeOfDay] : dateTimes_)
-    if (pickerId == id) return day.AddDays(timeOfDay);
-  return day;
-}
-
-void CPage::SetDate(int id, const OleDateTime& value) {
-  auto* d = qobject_cast<QDateEdit*>(Control(id));
-  if (!d || !value.IsValid()) return;
-  settingText_ = true;
-  d->setDate(QDate(value.Year(), value.Month(), value.Day()));
-  settingText_ = false;
-  const OleDateTime midnight = OleDateTime::FromParts(value.Year(), value.Month(), value.Day());
-  const double timeOfDay = DiffDays(value, midnight);
-  for (auto& entry : dateTimes_)
-    if (entry.first == id) {
-      entry.second = timeOfDay;
-      return;
-    }
-  dateTimes_.emplace_back(id, timeOfDay);
-}
-
-// --- list views
-
-namespace {
-QTreeWidget* ListOf(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
-}  // namespace
-
-void CPage::ListInsertColumn(int id, int col, std::string_view title, int widthPercent,
-                             ColumnAlign align) {
-  if (QTreeWidget* l = ListOf(Control(id)))
-    InsertListColumn(l, col, Q(title), widthPercent, align == ColumnAlign::Right);
-}
-
-int CPage::ListInsertRow(int id, int row, std::string_view text) {
-  QTreeWidget* l = ListOf(Control(id));
-  if (!l) return -1;
-  const int count = l->topLevelItemCount();
-  if (row < 0 || row > count) row = count;
-  auto* item = new QTreeWidgetItem;
-  item->setText(0, Q(text));
-  AlignListCell(l, item, 0);
-  if (ListHasCheckBoxes(id)) item->setCheckState(0, Qt::Unchecked);
-  l->insertTopLevelItem(row, item);
-  return row;
-}
-
-void CPage::ListSetCell(int id, int row, int col, std::string_view text) {
-  QTreeWidget* l = ListOf(Control(id));
-  if (!l || col < 0 || col >= l->columnCount()) return;
-  if (QTreeWidgetItem* item = l->topLevelItem(row)) {
-    item->setText(col, Q(text));
-    AlignListCell(l, item, col);
-  }
-}
-
-std::string CPage::ListGetCell(int id, int row, int col) const {
-  QTreeWidget* l = ListOf(Control(id));
-  if (!l) return {};
-  QTreeWidgetItem* item = l->topLevelItem(row);
-  return item ? S(item->text(col)) : std::string();
-}
-
-void CPage::ListSetChecked(int id, int row, bool checked) {
-  QTreeWidget* l = ListOf(Control(id));
-  if (!l || !ListHasCheckBoxes(id)) return;
-  if (QTreeWidgetItem* item = l->topLevelItem(row))
-    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-}
-
-bool CPage::ListIsChecked(int id, int row) const {
-  QTreeWidget* l = ListOf(Control(id));
-  QTreeWidgetItem* item = l ? l->topLevelItem(row) : nullptr;
-  return item && ListHasCheckBoxes(id) && item->checkState(0) == Qt::Checked;
-}
-
-void CPage::ListDeleteRow(int id, int row) {
-  QTreeWidget* l = ListOf(Control(id));
-  if (l && row >= 0 && row < l->topLevelItemCount()) delete l->takeTopLevelItem(row);
-}
-
-void CPage::ListDeleteAll(int id) {
-  if (QTreeWidget* l = ListOf(Control(id))) l->clear();
-}
-
-int CPage::ListRowCount(int id) const {
-  QTreeWidget* l = ListOf(Control(id));
-  return l ? l->topLevelItemCount() : 0;
-}
-
-int CPage::ListColumnCount(int id) const {
-  QTreeWidget* l = ListOf(Control(id));
-  return l ? l->columnCount() : 0;
-}
-
-bool CPage::ListHasCheckBoxes(int id) const { return StyleOf(id) & kCheckBoxes; }
-
-void CPage::ListFreeze(int id, bool frozen) {
-  if (QTreeWidget* l = ListOf(Control(id))) l->setUpdatesEnabled(!frozen);
 }
 
 // --- tab order
