@@ -33,6 +33,7 @@ struct Options {
 };
 
 struct Module {
+  void* handle;
   int32_t (*showFunc)();
   void (*setCallBack)(StockInfoCallBack);
   void (*setCallBack2)(ExRightsCallBack);
@@ -99,8 +100,8 @@ Function Symbol(void* handle, const char* name) {
 Module LoadModule(const std::string& path) {
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) Fail(std::string("cannot load the module: ") + dlerror());
-  // The module stays loaded until the process ends.
   return Module{
+      handle,
       Symbol<int32_t (*)()>(handle, "CALCTOOL_ShowFunc"),
       Symbol<void (*)(StockInfoCallBack)>(handle, "CALCTOOL_SetCallBack"),
       Symbol<void (*)(ExRightsCallBack)>(handle, "CALCTOOL_SetCallBack2"),
@@ -139,13 +140,11 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(std::cin, line) && !IsQuit(line)) module.showFunc();
 
-  // The window may still be open on the module's thread. Unregister, then end
-  // the process at once: running exit handlers under a live window thread
-  // would tear Qt down beneath it.
+  // Unregister and unload, as a host does when it is done with the module
+  // (the window may still be open: the module ends its thread at exit).
   module.setCallBack(nullptr);
   module.setCallBack2(nullptr);
   module.setCallBack3(nullptr);
-  std::fflush(stdout);
-  std::fflush(stderr);
-  std::_Exit(0);
+  dlclose(module.handle);
+  return 0;
 }
