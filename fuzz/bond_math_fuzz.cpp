@@ -7,18 +7,10 @@
 #include <string>
 
 #include "pages/bond_option/bond_math.h"
+#include "fuzz_input.h"
 
 namespace {
 
-template <class T>
-T Take(const uint8_t*& data, size_t& size) {
-  T value{};
-  const size_t n = size < sizeof value ? size : sizeof value;
-  std::memcpy(&value, data, n);
-  data += n;
-  size -= n;
-  return value;
-}
 
 // The field texts come from the rest of the input, one per line.
 class FuzzForm : public calctool::BondForm {

@@ -9,18 +9,10 @@
 #include "common/number_text.h"
 #include "pages/fund/fund_math.h"
 #include "pages/fund/futures_repo_math.h"
+#include "fuzz_input.h"
 
 namespace {
 
-template <class T>
-T Take(const uint8_t*& data, size_t& size) {
-  T value{};
-  const size_t n = size < sizeof value ? size : sizeof value;
-  std::memcpy(&value, data, n);
-  data += n;
-  size -= n;
-  return value;
-}
 
 // The form reads no non-finite number, and no float beyond single range.
 bool Readable(double v) { return std::isfinite(v); }

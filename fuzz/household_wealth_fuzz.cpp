@@ -7,18 +7,10 @@
 
 #include "pages/household/inflation_math.h"
 #include "pages/household/wealth_math.h"
+#include "fuzz_input.h"
 
 namespace {
 
-template <class T>
-T Take(const uint8_t*& data, size_t& size) {
-  T value{};
-  const size_t n = size < sizeof value ? size : sizeof value;
-  std::memcpy(&value, data, n);
-  data += n;
-  size -= n;
-  return value;
-}
 
 void RequireFinite(double v) {
   if (!std::isfinite(v)) std::abort();

@@ -8,18 +8,10 @@
 #include <ctime>
 
 #include "pages/stock/margin_math.h"
+#include "fuzz_input.h"
 
 namespace {
 
-template <class T>
-T Take(const uint8_t*& data, size_t& size) {
-  T value{};
-  const size_t n = size < sizeof value ? size : sizeof value;
-  std::memcpy(&value, data, n);
-  data += n;
-  size -= n;
-  return value;
-}
 
 // The form never reads a non-finite number.
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
