@@ -71,7 +71,7 @@ void FJJJ_XZTLJSQ::OnOK() {
   }
   const auto result = ComputeDownConversion(in_);
   if (!result) {
-    MessageBox(kMsgNoFiniteArbitrage);
+    MessageBox(kMsgNoFiniteResult);
     return;
   }
   shares_ = result->shares;

@@ -76,7 +76,7 @@ void FJJJ_YJTLJSQ::OnOK() {
   }
   const auto result = ComputePremium(in_);
   if (!result) {
-    MessageBox(kMsgNoFiniteArbitrage);
+    MessageBox(kMsgNoFiniteResult);
     return;
   }
   shares_ = result->shares;

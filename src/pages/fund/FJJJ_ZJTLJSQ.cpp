@@ -60,7 +60,7 @@ void FJJJ_ZJTLJSQ::OnOK() {
   }
   const auto result = ComputeDiscount(in_);
   if (!result) {
-    MessageBox(kMsgNoFiniteArbitrage);
+    MessageBox(kMsgNoFiniteResult);
     return;
   }
   ShowResult(*result);

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "common/messages.h"
+
 namespace calctool {
 
 // A single-precision field value as the shortest decimal that reads back as
@@ -39,9 +41,6 @@ struct ArbitrageResult {
   float profit = 0;        // yuan
   float yieldPercent = 0;  // of the money put in
 };
-
-// Shown instead of a profit that has no finite value.
-inline constexpr const char* kMsgNoFiniteArbitrage = "无法计算出有效结果";
 
 // --- premium arbitrage: subscribe parent shares, split them, sell A and B,
 // redeem the parent shares given

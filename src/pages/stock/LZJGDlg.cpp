@@ -54,7 +54,7 @@ void LZJGDlg::OnOK() {
   const auto upper = BuyUpperBound(bestAsk_, codeKind_);
   const auto lower = SellLowerBound(bestBid_, codeKind_);
   if (!upper || !lower) {
-    MessageBox(kMsgNoCageBound);
+    MessageBox(kMsgNoFiniteResult);
     return;
   }
   buyUpper_ = *upper;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/messages.h"
+
 namespace calctool {
 
 // What a code's leading digits say about the cage rules. Prefixes are whole
@@ -36,8 +38,5 @@ std::string FormatLimitPrice(double price);
 // A host's limit answer that is not finite counts as 0, so that the field
 // never shows "inf" or "nan" (which the form could not read back).
 double FiniteOrZero(double value);
-
-// Shown when a cage bound cannot be computed.
-inline constexpr const char* kMsgNoCageBound = "无法计算出有效结果";
 
 }  // namespace calctool

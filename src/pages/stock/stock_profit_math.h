@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/messages.h"
+
 namespace calctool {
 
 // The two methods of the page, in the order of its radio buttons.
@@ -59,8 +61,5 @@ LotCheck ApplyLotRule(std::string_view quantityText);
 // Results are shown, and kept, with three decimals. A value that rounds to
 // zero shows as "0.000", never "-0.000", so that the form can read it back.
 std::string FormatResult(double value);
-
-// Shown instead of a result that has no finite value.
-inline constexpr const char* kMsgNoFiniteResult = "无法计算出有效结果";
 
 }  // namespace calctool
