@@ -154,6 +154,12 @@ class CPage : public QDialog, public KeyRouted {
   void ListDeleteAll(int id);
   int ListRowCount(int id) const;
   int ListColumnCount(int id) const;
+  bool ListAnyChecked(int id) const;
+  // Removes every checked row.
+  void ListDeleteChecked(int id);
+  // For an OnListClick handler: a click on a row's text toggles its check
+  // (a click on the check box itself is the list's own business).
+  void ListToggleClickedRow(int id);
   bool ListHasCheckBoxes(int id) const;
   // Stops redrawing while many rows are filled in.
   void ListFreeze(int id, bool frozen);

@@ -135,6 +135,25 @@ int CPage::ListColumnCount(int id) const {
   return l ? l->columnCount() : 0;
 }
 
+bool CPage::ListAnyChecked(int id) const {
+  const int rows = ListRowCount(id);
+  for (int row = 0; row < rows; ++row)
+    if (ListIsChecked(id, row)) return true;
+  return false;
+}
+
+void CPage::ListDeleteChecked(int id) {
+  // From the last row to the first, so a removal moves no row still to visit.
+  for (int row = ListRowCount(id) - 1; row >= 0; --row)
+    if (ListIsChecked(id, row)) ListDeleteRow(id, row);
+}
+
+void CPage::ListToggleClickedRow(int id) {
+  const int row = ClickedRow();
+  if (row < 0 || !ClickedOnText()) return;
+  ListSetChecked(id, row, !ListIsChecked(id, row));
+}
+
 bool CPage::ListHasCheckBoxes(int id) const { return StyleOf(id) & kCheckBoxes; }
 
 void CPage::ListFreeze(int id, bool frozen) {

@@ -107,13 +107,6 @@ void FQDlg::InsertEvent(std::vector<std::string>& dates, const std::string& date
   ListSetChecked(kList, row, false);
 }
 
-bool FQDlg::AnyRowChecked() const {
-  const int rows = ListRowCount(kList);
-  for (int row = 0; row < rows; ++row)
-    if (ListIsChecked(kList, row)) return true;
-  return false;
-}
-
 void FQDlg::OnOK() {
   // A field the layer could not read has been reported; a result from the
   // price as it was before would stand beside a field that says otherwise.
@@ -185,23 +178,17 @@ void FQDlg::OnBtnImport() {
 }
 
 void FQDlg::OnBtnDeleteSelected() {
-  if (ListRowCount(kList) > 0 && !AnyRowChecked()) {
+  if (ListRowCount(kList) > 0 && !ListAnyChecked(kList)) {
     MessageBox("您没有选中任何信息!");
     return;
   }
-  // From the last row to the first, so a removal moves no row still to visit.
-  for (int row = ListRowCount(kList) - 1; row >= 0; --row) {
-    if (ListIsChecked(kList, row)) ListDeleteRow(kList, row);
-  }
+  ListDeleteChecked(kList);
   UpdateData(true);
 }
 
-// A click on a row's text toggles its check; the click itself selects the
-// row, and a click on the check box is the list's own business.
+// A click on a row's text toggles its check.
 void FQDlg::OnClickList() {
-  const int row = ClickedRow();
-  if (row < 0 || !ClickedOnText()) return;
-  ListSetChecked(kList, row, !ListIsChecked(kList, row));
+  ListToggleClickedRow(kList);
 }
 
 void FQDlg::OnBtnClearList() { ListDeleteAll(kList); }

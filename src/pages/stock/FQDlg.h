@@ -38,7 +38,6 @@ class FQDlg : public CPage {
   // Inserts a row in date order; dates are the row dates, kept in step.
   void InsertEvent(std::vector<std::string>& dates, const std::string& date, double dividend,
                    double shares);
-  bool AnyRowChecked() const;
 
   double price_ = 0.0;
   int method_ = 0;

@@ -159,18 +159,11 @@ void T0Dlg::OnBtnSelectAll() {
   ListFreeze(kList, false);
 }
 
-bool T0Dlg::AnyRowChecked() const {
-  const int rows = ListRowCount(kList);
-  for (int row = 0; row < rows; ++row)
-    if (ListIsChecked(kList, row)) return true;
-  return false;
-}
-
 void T0Dlg::OnBtnCalc() {
   // The rates are the members of the last time the form was read.
   const int rows = ListRowCount(kList);
   if (rows == 0) MessageBox("还未选择所需计算的交易记录!");
-  else if (!AnyRowChecked()) MessageBox("您没有选中任何信息!");
+  else if (!ListAnyChecked(kList)) MessageBox("您没有选中任何信息!");
 
   std::vector<LedgerRow> checked;
   for (int row = 0; row < rows; ++row) {
@@ -187,11 +180,8 @@ void T0Dlg::OnBtnCalc() {
 }
 
 void T0Dlg::OnBtnDeleteSelected() {
-  if (ListRowCount(kList) > 0 && !AnyRowChecked()) MessageBox("您没有选中任何信息!");
-  // From the last row to the first, so a removal moves no row still to visit.
-  for (int row = ListRowCount(kList) - 1; row >= 0; --row) {
-    if (ListIsChecked(kList, row)) ListDeleteRow(kList, row);
-  }
+  if (ListRowCount(kList) > 0 && !ListAnyChecked(kList)) MessageBox("您没有选中任何信息!");
+  ListDeleteChecked(kList);
   UpdateData(true);
 }
 
@@ -205,12 +195,9 @@ void T0Dlg::OnBtnClear() {
   for (int id : {kHoldings, kBreakEven, kOutlay, kProfit}) SetText(id, "");
 }
 
-// A click on a row's text toggles its check; the click itself selects the
-// row, and a click on the check box is the list's own business.
+// A click on a row's text toggles its check.
 void T0Dlg::OnClickList() {
-  const int row = ClickedRow();
-  if (row < 0 || !ClickedOnText()) return;
-  ListSetChecked(kList, row, !ListIsChecked(kList, row));
+  ListToggleClickedRow(kList);
 }
 
 bool T0Dlg::PreTranslateKey(PageKey key, QKeyEvent* event) {

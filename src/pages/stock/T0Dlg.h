@@ -37,7 +37,6 @@ class T0Dlg : public CPage {
   // The direction member as last read (anything but sell is a buy).
   TradeDirection Direction() const;
   void ApplyDirection(TradeDirection direction);
-  bool AnyRowChecked() const;
 
   int direction_ = 0;
   std::string code_;
