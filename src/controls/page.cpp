@@ -481,7 +481,9 @@ bool CPage::PreTranslateKey(PageKey key, QKeyEvent* event) {
 
 bool CPage::UpdateData(bool save) {
   DataExchange dx(*this, save);
+  if (!save) ++formWrites_;
   DoDataExchange(dx);
+  if (!save) --formWrites_;
   return !dx.Failed();
 }
 

@@ -178,6 +178,9 @@ class CPage : public QDialog, public KeyRouted {
 
   // --- data exchange
   bool UpdateData(bool save);
+  // True while UpdateData(false) writes the form: change handlers that act
+  // on what the user types (lookups, live updates) can then stand aside.
+  bool WritingForm() const { return formWrites_ > 0; }
 
   int MessageBox(std::string_view text, std::string_view caption = kDefaultCaption,
                  MsgIcon icon = MsgIcon::Information);
@@ -218,6 +221,7 @@ class CPage : public QDialog, public KeyRouted {
   std::vector<Slot> slots_;
   std::vector<QWidget*> groupBoxes_;
   bool settingText_ = false;
+  int formWrites_ = 0;  // nested UpdateData(false) calls running
   int clickedRow_ = -1;
   int clickedColumn_ = -1;
   bool clickedOnText_ = true;

@@ -25,7 +25,7 @@ FJJJ_ArbitragePage::FJJJ_ArbitragePage(int templateId, QWidget* parent)
 
 bool FJJJ_ArbitragePage::OnInitDialog() {
   SetOffsetDays();
-  WriteForm();
+  UpdateData(false);
   return true;
 }
 
@@ -57,20 +57,13 @@ void FJJJ_ArbitragePage::FollowDayT() {
   SetOffsetDays();
   // After a field that could not be read the form is not written back: that
   // would put the old value over what the user is typing.
-  if (read) WriteForm();
+  if (read) UpdateData(false);
   else ShowOffsetDays();
-}
-
-void FJJJ_ArbitragePage::WriteForm() {
-  const bool wasWriting = writingForm_;
-  writingForm_ = true;
-  UpdateData(false);
-  writingForm_ = wasWriting;
 }
 
 void FJJJ_ArbitragePage::ShowResult(const ArbitrageResult& result) {
   result_ = result;
-  WriteForm();
+  UpdateData(false);
 }
 
 void FJJJ_ArbitragePage::ShowCleared(std::initializer_list<int> nameIds) {
@@ -78,7 +71,7 @@ void FJJJ_ArbitragePage::ShowCleared(std::initializer_list<int> nameIds) {
   dayT_ = GetDate(kDayT).ToTimestamp();
   dayT2_ = GetDate(kDayT2).ToTimestamp();
   if (HasControl(kDayT4)) dayT4_ = GetDate(kDayT4).ToTimestamp();
-  WriteForm();
+  UpdateData(false);
   for (int id : nameIds) SetText(id, "");
 }
 

@@ -30,10 +30,6 @@ class FJJJ_ArbitragePage : public CPage {
   void LookUpName(int codeId, int nameId);
   // Day T was changed: the offset days follow it.
   void FollowDayT();
-  // Writes every member into the form.
-  void WriteForm();
-  // True while the page writes its own form; the live updates then wait.
-  bool WritingForm() const { return writingForm_; }
   void ShowResult(const ArbitrageResult& result);
   // The page has zeroed its members: shows them, keeps the days as picked
   // and empties the name fields.
@@ -47,7 +43,6 @@ class FJJJ_ArbitragePage : public CPage {
   std::time_t dayT2_;
   std::time_t dayT4_;
   ArbitrageResult result_;
-  bool writingForm_ = false;
 };
 
 }  // namespace calctool

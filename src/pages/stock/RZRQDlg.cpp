@@ -56,15 +56,9 @@ void RZRQDlg::DoDataExchange(DataExchange& dx) {
 }
 
 bool RZRQDlg::OnInitDialog() {
-  WriteForm();
+  UpdateData(false);
   ShowResults();
   return true;
-}
-
-void RZRQDlg::WriteForm() {
-  writingForm_ = true;
-  UpdateData(false);
-  writingForm_ = false;
 }
 
 void RZRQDlg::ShowResults() {
@@ -83,7 +77,7 @@ void RZRQDlg::OnSelchangeDirection() {
   direction_ = static_cast<int>(direction);
   marginRatio_ = DefaultMarginRatio(direction);
   SetText(kFinanceableLabel, FinanceableCaption(direction));
-  WriteForm();
+  UpdateData(false);
   SetText(kCollateralName, "");
   SetText(kTargetName, "");
 }
@@ -92,7 +86,7 @@ void RZRQDlg::OnChangeCollateralCode() { LookUp(kCollateralCode, kCollateralName
 void RZRQDlg::OnChangeTargetCode() { LookUp(kTargetCode, kTargetName, kTargetPrice); }
 
 void RZRQDlg::LookUp(int codeId, int nameId, int priceId) {
-  if (writingForm_) return;
+  if (WritingForm()) return;  // the codes go back without asking the host
   const std::string code = GetText(codeId);
   if (!host::IsLookupCode(code)) {
     SetText(nameId, "");
@@ -137,7 +131,7 @@ void RZRQDlg::OnBtnClear() {
   targetShares_ = 0;
   collateralCode_.clear();
   targetCode_.clear();
-  WriteForm();
+  UpdateData(false);
   SetText(kCollateralName, "");
   SetText(kTargetName, "");
   ShowResults();

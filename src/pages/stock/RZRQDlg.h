@@ -28,8 +28,6 @@ class RZRQDlg : public CPage {
 
   // Fills a security's name and price fields from the host for its code.
   void LookUp(int codeId, int nameId, int priceId);
-  // Writes every field from the members; the code lookups stay silent.
-  void WriteForm();
   void ShowResults();
 
   double cash_ = 0.0;
@@ -45,10 +43,6 @@ class RZRQDlg : public CPage {
   double initialMargin_ = 0.0;
   double financeable_ = 0.0;
   int targetShares_ = 0;
-
-  // Set while WriteForm runs: the codes go back without asking the host, so
-  // that the price fields show the members.
-  bool writingForm_ = false;
 };
 
 }  // namespace calctool
