@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/format.h"
 #include "common/gbk.h"
 #include "host/callbacks.h"
 
@@ -73,6 +74,10 @@ float DisplayPrice(const StockQuote& quote) {
   const double current = quote.currentPrice;
   if (std::isfinite(current) && current >= 0.0001) return quote.currentPrice;
   return std::isfinite(quote.previousClose) ? quote.previousClose : 0.0f;
+}
+
+std::string DisplayPriceText(const StockQuote& quote) {
+  return Format("%.2f", static_cast<double>(DisplayPrice(quote)));
 }
 
 uint16_t MarketIndicator() noexcept { return g_marketIndicator.load(); }

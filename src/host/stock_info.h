@@ -40,6 +40,8 @@ std::optional<StockQuote> LookupStock(std::string_view codeUtf8,
 // the current price is below 0.0001 (a suspended stock answers 0); 0 when
 // the host's answer has no finite price.
 float DisplayPrice(const StockQuote& quote);
+// That price as the pages show it, "%.2f".
+std::string DisplayPriceText(const StockQuote& quote);
 
 // Module-wide market indicator, kMarketUnknown until a host overwrites it.
 uint16_t MarketIndicator() noexcept;

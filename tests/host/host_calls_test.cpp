@@ -152,6 +152,9 @@ TEST_F(HostCalls, DisplayPriceFallsBackToThePreviousClose) {
     quote.previousClose = c.previous;
     EXPECT_EQ(DisplayPrice(quote), c.shown) << c.current;
   }
+  StockQuote suspended;
+  suspended.previousClose = 23.449f;
+  EXPECT_EQ(DisplayPriceText(suspended), "23.45");
 }
 
 TEST_F(HostCalls, MarketIndicatorIsModuleWideAndKeptWhenTheHostLeavesIt) {

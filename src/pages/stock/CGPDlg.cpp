@@ -118,7 +118,7 @@ void CGPDlg::OnChangeCode() {
   const auto quote = host::LookupStock(code);
   if (!quote) return;  // no host to ask
   SetText(kName, quote->name);
-  SetText(kBuyPrice, Format("%.2f", static_cast<double>(host::DisplayPrice(*quote))));
+  SetText(kBuyPrice, host::DisplayPriceText(*quote));
 }
 
 // The two handlers act only while the user types in their own field, so

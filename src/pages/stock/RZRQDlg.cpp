@@ -96,7 +96,7 @@ void RZRQDlg::LookUp(int codeId, int nameId, int priceId) {
   const auto quote = host::LookupStock(code);
   if (!quote) return;  // no host to ask
   SetText(nameId, quote->name);
-  SetText(priceId, Format("%.2f", static_cast<double>(host::DisplayPrice(*quote))));
+  SetText(priceId, host::DisplayPriceText(*quote));
 }
 
 void RZRQDlg::OnBtnCalc() {

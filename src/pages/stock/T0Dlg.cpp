@@ -126,7 +126,7 @@ void T0Dlg::OnChangeCode() {
   if (!quote) return;  // no host to ask
   SetText(kName, quote->name);
   const int priceField = Direction() == TradeDirection::kSell ? kSellPrice : kBuyPrice;
-  SetText(priceField, Format("%.2f", static_cast<double>(host::DisplayPrice(*quote))));
+  SetText(priceField, host::DisplayPriceText(*quote));
 }
 
 void T0Dlg::OnBtnAddRecord() {
