@@ -1,7 +1,6 @@
 // What the three structured-fund arbitrage pages share: the compute button,
 // the name lookup of a fund code, day T with the days two and four calendar
-// days after it, the profit and yield fields, and writing the form without
-// setting off the pages' live share updates.
+// days after it, and the profit and yield fields.
 #pragma once
 
 #include <ctime>
