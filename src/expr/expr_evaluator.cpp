@@ -19,26 +19,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// ASCII letters to upper case, eight bytes at a time: in each byte below
-// 0x80 the high bit of (byte + 0x80 - 'a') says byte >= 'a' and that of
-// (byte + 0x80 - 'z' - 1) says byte > 'z'; a lower-case letter loses 0x20.
-void UpperCaseInPlace(std::string& text) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kHighBits = 0x80 * kOnes;
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + i, sizeof word);
-    const std::uint64_t low7 = word & ~kHighBits;
-    const std::uint64_t atLeastA = low7 + (0x80 - 'a') * kOnes;
-    const std::uint64_t aboveZ = low7 + (0x80 - 'z' - 1) * kOnes;
-    const std::uint64_t lower = atLeastA & ~aboveZ & ~word & kHighBits;
-    word ^= lower >> 2;
-    std::memcpy(text.data() + i, &word, sizeof word);
-  }
-  for (; i < text.size(); ++i) text[i] = ToUpper(text[i]);
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -50,6 +30,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 CExprEvaluator::CExprEvaluator(std::string_view expression) : expression_(expression) {}
+CExprEvaluator::CExprEvaluator(std::string&& expression) : expression_(std::move(expression)) {}
 
 void CExprEvaluator::AddVariable(std::string_view name, double value) {
   variables_.push_back({value, std::string(name)});
@@ -65,10 +46,7 @@ void CExprEvaluator::Evaluate() {
     result_ = 0.0;
     return;
   }
-  // Once for the whole text, so that names, MOD and the exponent letter read
-  // in either case.
-  UpperCaseInPlace(expression_);
-
+  repeatLength_ = 0;
   value_ = 0.0;
   name_ = nullptr;
   top_ = 0;
@@ -118,6 +96,12 @@ inline int CExprEvaluator::NextToken() {
 // stores them back when it ends: the next action needs the top state, the
 // goto after a single pop the state below it, and keeping them in the
 // object would put a memory round trip into every step.
+//
+// The reductions that pop a single entry (F -> number, U -> F, P -> U, ...)
+// are taken a whole chain at a time from the chain table: they only rename
+// the top entry's state. The registers then still hold what the last token
+// or reduction left; the tables shift no operand after a reduction, so the
+// next number or function token writes them before they are pushed again.
 void CExprEvaluator::Parse() {
   int top = top_;
   int lookahead = lookahead_;
@@ -127,40 +111,18 @@ void CExprEvaluator::Parse() {
   std::uint8_t state = stack_[top].state;
   std::uint8_t below = top > 0 ? stack_[top - 1].state : 0;
   for (;;) {
-    const ParseAction action = kActionTable[state][lookahead];
-    const std::uint8_t unitNext = kUnitGotoTable[state][below];
-    if (action.kind == ActionKind::kReduce) {
-      // Pop the rule's entries, leave the result in the registers, push the
-      // goto state with it.
-      const StackEntry* popped = &stack_[top - action.pops + 1];  // popped[0] is the deepest
-      std::uint8_t exposed = below;  // the state on top once they are popped
-      std::uint8_t next = unitNext;
-      if (action.pops == 1) {  // a single operand passes through
-        value = popped->value;
-        name = popped->name;
-      } else {
-        const StepResult step = ApplyRule(action.arg, popped);
-        // Not a number (infinity minus infinity, say) is never a result.
-        if (!step.ok || std::isnan(step.value)) mathError_ = 1;
-        value = step.value;
-        name = popped->name;
-        exposed = stack_[top - action.pops].state;
-        next = kGotoTable[action.lhs][exposed];
-      }
-      top -= action.pops;
-      if (next == kNoGoto) {  // the tables leave no such path; end as a syntax error
+    const std::uint8_t chained = kChainTable[state][below][lookahead];
+    if (chained != state) {  // state 0 sets off no reduction, so 0 here is a missing goto
+      if (chained == kNoGoto) {  // the tables leave no such path; end as a syntax error
         syntaxError_ = 3;
         break;
       }
-      kind = next;
-      if (top + 1 >= kStackSize) {
-        syntaxError_ = kSyntaxStackFull;
-        break;
-      }
-      stack_[++top] = {next, value, name};
-      below = exposed;
-      state = next;
-    } else if (action.kind == ActionKind::kShift) {
+      state = chained;
+      kind = chained;
+      stack_[top].state = chained;
+    }
+    const ParseAction action = kActionTable[state][lookahead];
+    if (action.kind == ActionKind::kShift) {
       kind = action.arg;
       if (top + 1 >= kStackSize) {  // a full stack takes no more entries
         syntaxError_ = kSyntaxStackFull;
@@ -175,6 +137,27 @@ void CExprEvaluator::Parse() {
       lookahead = NextToken();
       value = value_;
       name = name_;
+    } else if (action.kind == ActionKind::kReduce) {
+      // A rule that combines entries: pop them, leave the result in the
+      // registers, push the goto state with it.
+      const StackEntry* popped = &stack_[top - action.pops + 1];  // popped[0] is the deepest
+      const StepResult step = ApplyRule(action.arg, popped);
+      // Not a number (infinity minus infinity, say) is never a result.
+      if (!step.ok || std::isnan(step.value)) mathError_ = 1;
+      value = step.value;
+      name = popped->name;
+      top -= action.pops;
+      const std::uint8_t exposed = stack_[top].state;
+      const std::uint8_t next = kGotoTable[action.lhs][exposed];
+      if (next == kNoGoto) {
+        syntaxError_ = 3;
+        break;
+      }
+      kind = next;
+      // Never full here: the rule popped at least two entries.
+      stack_[++top] = {next, value, name};
+      below = exposed;
+      state = next;
     } else if (action.kind == ActionKind::kSyntaxError) {
       syntaxError_ = action.arg;
       scanPos_ = static_cast<std::uint16_t>(scanPos_ - tokenLength_);
@@ -212,37 +195,69 @@ StepResult CExprEvaluator::ApplyRule(int ruleNumber, const StackEntry* popped) {
 // Digits with at most one point, then an optional E, sign and at most four
 // exponent digits (a fifth digit starts the next token). The value is the
 // longest prefix that reads as a number: "2E" reads as 2.
+//
+// The digits are gathered while scanning: up to 15 of them without an
+// exponent read in one division, exactly as the number reader would read
+// them. A longer number is converted once and remembered, and the same
+// characters met again, not continued by a digit, a point or an exponent,
+// read as the same value without scanning them.
 int CExprEvaluator::ScanNumber(std::size_t start) {
-  const std::string_view text = expression_;
-  const auto skipDigits = [&text](std::size_t pos) {
-    while (pos < text.size() && IsDigit(text[pos])) ++pos;
-    return pos;
-  };
-  std::size_t pos = skipDigits(start);
-  bool hasDigit = pos > start;
-  if (pos < text.size() && text[pos] == '.') {
-    const std::size_t fraction = pos + 1;
-    pos = skipDigits(fraction);
-    hasDigit = hasDigit || pos > fraction;
-  }
-  if (pos < text.size() && text[pos] == 'E') {
-    ++pos;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-    for (int digits = 0; digits < kMaxExponentDigits && pos < text.size() && IsDigit(text[pos]);
-         ++digits) {
-      ++pos;
+  const char* const text = expression_.data();
+  const std::size_t size = expression_.size();
+  if (repeatLength_ != 0 && size - start >= repeatLength_ &&
+      std::memcmp(text + start, text + repeatStart_, repeatLength_) == 0) {
+    const std::size_t end = start + repeatLength_;
+    const bool continued =
+        end < size && (IsDigit(text[end]) || text[end] == 'E' || text[end] == 'e' ||
+                       (text[end] == '.' && !repeatHasPoint_));
+    if (!continued) {
+      tokenLength_ = repeatLength_;
+      scanPos_ = static_cast<std::uint16_t>(end);
+      value_ = repeatValue_;
+      return kTokenNumber;
     }
   }
-  tokenLength_ = static_cast<std::uint16_t>(pos - start);
-  scanPos_ = static_cast<std::uint16_t>(pos);
-  if (!hasDigit) return kTokenInvalid;  // a lone point is not a number
 
-  value_ = ReadDecimal(text.substr(start, pos - start));
+  std::uint64_t digitsValue = 0;  // wraps past 19 digits, but is then not used
+  int digits = 0;
+  int fractionDigits = 0;
+  std::size_t pos = start;
+  for (; pos < size && IsDigit(text[pos]); ++pos, ++digits)
+    digitsValue = digitsValue * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+  const bool hasPoint = pos < size && text[pos] == '.';
+  if (hasPoint) {
+    for (++pos; pos < size && IsDigit(text[pos]); ++pos, ++fractionDigits)
+      digitsValue = digitsValue * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+  }
+  bool hasExponent = false;
+  if (pos < size && (text[pos] == 'E' || text[pos] == 'e')) {
+    hasExponent = true;
+    ++pos;
+    if (pos < size && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    for (int n = 0; n < kMaxExponentDigits && pos < size && IsDigit(text[pos]); ++n) ++pos;
+  }
+  const std::size_t length = pos - start;
+  tokenLength_ = static_cast<std::uint16_t>(length);
+  scanPos_ = static_cast<std::uint16_t>(pos);
+  if (digits + fractionDigits == 0) return kTokenInvalid;  // a lone point is not a number
+
+  if (!hasExponent && digits + fractionDigits <= kMaxExactDigits) {
+    value_ = ExactDigitsValue(digitsValue, fractionDigits);
+    return kTokenNumber;
+  }
+  value_ = ReadDecimal(std::string_view(text + start, length));
+  if (!hasExponent) {
+    repeatStart_ = start;
+    repeatLength_ = static_cast<std::uint16_t>(length);
+    repeatHasPoint_ = hasPoint;
+    repeatValue_ = value_;
+  }
   return kTokenNumber;
 }
 
 // The maximal run of letters, digits and "_": a function name, MOD or a
-// variable, matched as a whole (SQRT is never SQR and T, MOD3 is no MOD).
+// variable, matched as a whole and without regard to case (SQRT is never SQR
+// and T, MOD3 is no MOD).
 int CExprEvaluator::ScanIdentifier(std::size_t start) {
   const std::string_view text = expression_;
   std::size_t pos = start;
@@ -251,11 +266,17 @@ int CExprEvaluator::ScanIdentifier(std::size_t start) {
   scanPos_ = static_cast<std::uint16_t>(pos);
 
   const std::string_view identifier = text.substr(start, pos - start);
-  if (const char* function = FindFunctionName(identifier)) {
-    name_ = function;
-    return kTokenFunction;
+  constexpr std::size_t kLongestName = 5;  // ROUND and TRUNC
+  if (identifier.size() <= kLongestName) {
+    char upper[kLongestName];
+    for (std::size_t i = 0; i < identifier.size(); ++i) upper[i] = ToUpper(identifier[i]);
+    const std::string_view name(upper, identifier.size());
+    if (const char* function = FindFunctionName(name)) {
+      name_ = function;
+      return kTokenFunction;
+    }
+    if (name == "MOD") return kTokenMod;
   }
-  if (identifier == "MOD") return kTokenMod;
   if (const Variable* variable = FindVariable(identifier)) {
     value_ = variable->value;
     return kTokenNumber;

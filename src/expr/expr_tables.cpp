@@ -141,17 +141,23 @@ constexpr GotoTable BuildGotoTable() {
   return table;
 }
 
-constexpr UnitGotoTable BuildUnitGotoTable(const ActionTable& actions, const GotoTable& gotos) {
-  UnitGotoTable table{};
+// No chain of single-pop reductions is longer than F -> U -> P -> M -> T -> E.
+constexpr int kMaxChain = 8;
+
+constexpr ChainTable BuildChainTable(const ActionTable& actions, const GotoTable& gotos) {
+  ChainTable table{};
   for (int state = 0; state < kStateCount; ++state) {
-    for (const auto& action : actions[state]) {
-      if (action.kind != ActionKind::kReduce || action.pops != 1) continue;
-      for (int below = 0; below < kStateCount; ++below) {
-        // Each state reduces by one rule at most; a second one would clash here.
-        if (table[state][below] != kNoGoto && table[state][below] != gotos[action.lhs][below]) {
-          throw "two single-pop reductions in one state";
+    for (int below = 0; below < kStateCount; ++below) {
+      for (int lookahead = 0; lookahead < kTokenCodeCount; ++lookahead) {
+        std::uint8_t top = static_cast<std::uint8_t>(state);
+        for (int step = 0;; ++step) {
+          const ParseAction action = actions[top][lookahead];
+          if (action.kind != ActionKind::kReduce || action.pops != 1) break;
+          if (step == kMaxChain) throw "a cycle of single-pop reductions";
+          top = gotos[action.lhs][below];
+          if (top == kNoGoto) break;
         }
-        table[state][below] = gotos[action.lhs][below];
+        table[state][below][lookahead] = top;
       }
     }
   }
@@ -163,7 +169,6 @@ constexpr UnitGotoTable BuildUnitGotoTable(const ActionTable& actions, const Got
 constinit const ActionTable kActionTable = BuildActionTable();
 constinit const RuleTable kRuleTable = BuildRuleTable();
 constinit const GotoTable kGotoTable = BuildGotoTable();
-constinit const UnitGotoTable kUnitGotoTable =
-    BuildUnitGotoTable(BuildActionTable(), BuildGotoTable());
+constinit const ChainTable kChainTable = BuildChainTable(BuildActionTable(), BuildGotoTable());
 
 }  // namespace calctool::expr

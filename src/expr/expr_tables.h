@@ -79,11 +79,16 @@ extern const ActionTable kActionTable;
 extern const RuleTable kRuleTable;
 extern const GotoTable kGotoTable;
 
-// Derived from the tables above, for speed: for a state whose reduction
-// pops a single entry, the state that reduction leads to, by the state
-// below it. The parser can then look up the action and the goto at once
-// instead of one after the other. kNoGoto elsewhere.
-using UnitGotoTable = std::array<std::array<std::uint8_t, kStateCount>, kStateCount>;
-extern const UnitGotoTable kUnitGotoTable;
+// Derived from the tables above, for speed: the state on top once every
+// reduction that pops a single entry has run that the lookahead sets off,
+// by the state on top, the state below it and the lookahead. Such a
+// reduction only changes the state of the top entry (its value and name
+// pass through), so the state below stays the same along the whole chain
+// and the parser can take the chain in one lookup. The state itself where
+// the lookahead sets off no such reduction; kNoGoto where the chain meets a
+// missing goto.
+using ChainTable =
+    std::array<std::array<std::array<std::uint8_t, kTokenCodeCount>, kStateCount>, kStateCount>;
+extern const ChainTable kChainTable;
 
 }  // namespace calctool::expr
