@@ -81,7 +81,7 @@ int CPage::ListInsertRow(int id, int row, std::string_view text) {
   if (row < 0 || row > count) row = count;
   auto* item = new QTreeWidgetItem;
   item->setText(0, ToQString(text));
-  AlignListCell(l, item, 0);
+  AlignListRow(l, item);
   if (ListHasCheckBoxes(id)) item->setCheckState(0, Qt::Unchecked);
   l->insertTopLevelItem(row, item);
   return row;
