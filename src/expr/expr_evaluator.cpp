@@ -1,5 +1,6 @@
 #include "expr/expr_evaluator.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -18,6 +19,12 @@ constexpr int kMaxExponentDigits = 4;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::uint64_t Load8(const char* p) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -51,7 +58,6 @@ void CExprEvaluator::Evaluate() {
   name_ = nullptr;
   top_ = 0;
   stack_[0] = {0, value_, name_};
-  lookahead_ = NextToken();
   Parse();
   if (mathError_ == 0 && syntaxError_ == 0) {
     failed_ = 0;
@@ -62,40 +68,61 @@ void CExprEvaluator::Evaluate() {
   }
 }
 
-// Inline: it runs once per token, from the parse loop.
-inline int CExprEvaluator::NextToken() {
-  const std::size_t size = expression_.size();
-  std::size_t pos = scanPos_;
-  while (pos < size && expression_[pos] == ' ') ++pos;  // a tab is not a blank
-  scanPos_ = static_cast<std::uint16_t>(pos);
-  tokenLength_ = 0;
-  if (pos >= size) return kTokenEnd;
+// What a character starts: a one-character token (its code), a number, an
+// identifier, or nothing (a blank).
+enum CharClass : std::uint8_t { kStartsNumber = 20, kStartsIdentifier, kBlank };
 
-  const char c = expression_[pos];
-  if (IsDigit(c) || c == '.') return ScanNumber(pos);
-  if (IsLetter(c)) return ScanIdentifier(pos);
-  int code = kTokenInvalid;
-  switch (c) {
-    case '+': code = kTokenPlus; break;
-    case '-': code = kTokenMinus; break;
-    case '*': code = kTokenTimes; break;
-    case '/': code = kTokenDivide; break;
-    case '^': code = kTokenPower; break;
-    case '(': code = kTokenOpen; break;
-    case ')': code = kTokenClose; break;
-    case '!': code = kTokenBang; break;
-    default: break;  // the comma, the tab and every byte from 0x80 included
+constexpr std::array<std::uint8_t, 256> BuildCharClasses() {
+  std::array<std::uint8_t, 256> classes{};
+  // The comma, the tab and every byte from 0x80 included.
+  for (auto& c : classes) c = kTokenInvalid;
+  for (char c = '0'; c <= '9'; ++c) classes[static_cast<unsigned char>(c)] = kStartsNumber;
+  classes['.'] = kStartsNumber;
+  for (char c = 'A'; c <= 'Z'; ++c) classes[static_cast<unsigned char>(c)] = kStartsIdentifier;
+  for (char c = 'a'; c <= 'z'; ++c) classes[static_cast<unsigned char>(c)] = kStartsIdentifier;
+  classes[' '] = kBlank;  // a tab is not a blank
+  classes['+'] = kTokenPlus;
+  classes['-'] = kTokenMinus;
+  classes['*'] = kTokenTimes;
+  classes['/'] = kTokenDivide;
+  classes['^'] = kTokenPower;
+  classes['('] = kTokenOpen;
+  classes[')'] = kTokenClose;
+  classes['!'] = kTokenBang;
+  return classes;
+}
+constexpr std::array<std::uint8_t, 256> kCharClasses = BuildCharClasses();
+
+// Inline: it runs once per token, from the parse loop.
+inline int CExprEvaluator::NextToken(Cursor& at) {
+  const char* const text = expression_.data();
+  const std::size_t size = expression_.size();
+  std::size_t pos = at.pos;
+  for (;;) {
+    at.length = 0;
+    if (pos >= size) {
+      at.pos = pos;
+      return kTokenEnd;
+    }
+    const std::uint8_t cls = kCharClasses[static_cast<unsigned char>(text[pos])];
+    if (cls == kBlank) {
+      ++pos;
+      continue;
+    }
+    at.pos = pos;
+    if (cls == kStartsNumber) return ScanNumber(at);
+    if (cls == kStartsIdentifier) return ScanIdentifier(at);
+    at.length = 1;
+    at.pos = pos + 1;
+    return cls;
   }
-  tokenLength_ = 1;
-  scanPos_ = static_cast<std::uint16_t>(pos + 1);
-  return code;
 }
 
 // The shift-reduce loop. It works on locals - the stack top, the
-// lookahead, the registers and the states of the two top entries - and
-// stores them back when it ends: the next action needs the top state, the
-// goto after a single pop the state below it, and keeping them in the
-// object would put a memory round trip into every step.
+// lookahead, the registers, the scan position and the states of the two
+// top entries - and stores them back when it ends: the next action needs
+// the top state, the goto after a single pop the state below it, and
+// keeping them in the object would put a memory round trip into every step.
 //
 // The reductions that pop a single entry (F -> number, U -> F, P -> U, ...)
 // are taken a whole chain at a time from the chain table: they only rename
@@ -103,15 +130,14 @@ inline int CExprEvaluator::NextToken() {
 // or reduction left; the tables shift no operand after a reduction, so the
 // next number or function token writes them before they are pushed again.
 void CExprEvaluator::Parse() {
+  Cursor at{scanPos_, tokenLength_, value_, name_};
+  int lookahead = NextToken(at);
   int top = top_;
-  int lookahead = lookahead_;
-  double value = value_;
-  const char* name = name_;
-  std::uint8_t kind = currentTokenKind_;
-  std::uint8_t state = stack_[top].state;
-  std::uint8_t below = top > 0 ? stack_[top - 1].state : 0;
+  unsigned kind = currentTokenKind_;
+  unsigned state = stack_[top].state;
+  unsigned below = top > 0 ? stack_[top - 1].state : 0;
   for (;;) {
-    const std::uint8_t chained = kChainTable[state][below][lookahead];
+    const unsigned chained = kChainTable[state][below][lookahead];
     if (chained != state) {  // state 0 sets off no reduction, so 0 here is a missing goto
       if (chained == kNoGoto) {  // the tables leave no such path; end as a syntax error
         syntaxError_ = 3;
@@ -128,15 +154,10 @@ void CExprEvaluator::Parse() {
         syntaxError_ = kSyntaxStackFull;
         break;
       }
-      stack_[++top] = {action.arg, value, name};
+      stack_[++top] = {action.arg, at.value, at.name};
       below = state;
       state = action.arg;
-      // The scanner writes the registers of the object.
-      value_ = value;
-      name_ = name;
-      lookahead = NextToken();
-      value = value_;
-      name = name_;
+      lookahead = NextToken(at);
     } else if (action.kind == ActionKind::kReduce) {
       // A rule that combines entries: pop them, leave the result in the
       // registers, push the goto state with it.
@@ -144,23 +165,23 @@ void CExprEvaluator::Parse() {
       const StepResult step = ApplyRule(action.arg, popped);
       // Not a number (infinity minus infinity, say) is never a result.
       if (!step.ok || std::isnan(step.value)) mathError_ = 1;
-      value = step.value;
-      name = popped->name;
+      at.value = step.value;
+      at.name = popped->name;
       top -= action.pops;
-      const std::uint8_t exposed = stack_[top].state;
-      const std::uint8_t next = kGotoTable[action.lhs][exposed];
+      const unsigned exposed = stack_[top].state;
+      const unsigned next = kGotoTable[action.lhs][exposed];
       if (next == kNoGoto) {
         syntaxError_ = 3;
         break;
       }
       kind = next;
       // Never full here: the rule popped at least two entries.
-      stack_[++top] = {next, value, name};
+      stack_[++top] = {next, at.value, at.name};
       below = exposed;
       state = next;
     } else if (action.kind == ActionKind::kSyntaxError) {
       syntaxError_ = action.arg;
-      scanPos_ = static_cast<std::uint16_t>(scanPos_ - tokenLength_);
+      at.pos -= at.length;  // back to the start of the offending token
       break;
     } else if (action.kind == ActionKind::kBang) {
       mathError_ = 1;
@@ -171,9 +192,11 @@ void CExprEvaluator::Parse() {
   }
   top_ = top;
   lookahead_ = lookahead;
-  value_ = value;
-  name_ = name;
-  currentTokenKind_ = kind;
+  value_ = at.value;
+  name_ = at.name;
+  currentTokenKind_ = static_cast<std::uint8_t>(kind);
+  scanPos_ = static_cast<std::uint16_t>(at.pos);
+  tokenLength_ = static_cast<std::uint16_t>(at.length);
 }
 
 // The numeric work of the rules that combine entries.
@@ -201,19 +224,23 @@ StepResult CExprEvaluator::ApplyRule(int ruleNumber, const StackEntry* popped) {
 // them. A longer number is converted once and remembered, and the same
 // characters met again, not continued by a digit, a point or an exponent,
 // read as the same value without scanning them.
-int CExprEvaluator::ScanNumber(std::size_t start) {
+int CExprEvaluator::ScanNumber(Cursor& at) {
   const char* const text = expression_.data();
   const std::size_t size = expression_.size();
+  const std::size_t start = at.pos;
+  // A long number is at least 16 characters: its first eight tell most
+  // other numbers apart without a call.
   if (repeatLength_ != 0 && size - start >= repeatLength_ &&
-      std::memcmp(text + start, text + repeatStart_, repeatLength_) == 0) {
+      Load8(text + start) == Load8(text + repeatStart_) &&
+      std::memcmp(text + start + 8, text + repeatStart_ + 8, repeatLength_ - 8) == 0) {
     const std::size_t end = start + repeatLength_;
     const bool continued =
         end < size && (IsDigit(text[end]) || text[end] == 'E' || text[end] == 'e' ||
                        (text[end] == '.' && !repeatHasPoint_));
     if (!continued) {
-      tokenLength_ = repeatLength_;
-      scanPos_ = static_cast<std::uint16_t>(end);
-      value_ = repeatValue_;
+      at.length = repeatLength_;
+      at.pos = end;
+      at.value = repeatValue_;
       return kTokenNumber;
     }
   }
@@ -237,20 +264,20 @@ int CExprEvaluator::ScanNumber(std::size_t start) {
     for (int n = 0; n < kMaxExponentDigits && pos < size && IsDigit(text[pos]); ++n) ++pos;
   }
   const std::size_t length = pos - start;
-  tokenLength_ = static_cast<std::uint16_t>(length);
-  scanPos_ = static_cast<std::uint16_t>(pos);
+  at.length = length;
+  at.pos = pos;
   if (digits + fractionDigits == 0) return kTokenInvalid;  // a lone point is not a number
 
   if (!hasExponent && digits + fractionDigits <= kMaxExactDigits) {
-    value_ = ExactDigitsValue(digitsValue, fractionDigits);
+    at.value = ExactDigitsValue(digitsValue, fractionDigits);
     return kTokenNumber;
   }
-  value_ = ReadDecimal(std::string_view(text + start, length));
-  if (!hasExponent) {
+  at.value = ReadDecimal(std::string_view(text + start, length));
+  if (!hasExponent && length >= 8) {
     repeatStart_ = start;
     repeatLength_ = static_cast<std::uint16_t>(length);
     repeatHasPoint_ = hasPoint;
-    repeatValue_ = value_;
+    repeatValue_ = at.value;
   }
   return kTokenNumber;
 }
@@ -258,12 +285,13 @@ int CExprEvaluator::ScanNumber(std::size_t start) {
 // The maximal run of letters, digits and "_": a function name, MOD or a
 // variable, matched as a whole and without regard to case (SQRT is never SQR
 // and T, MOD3 is no MOD).
-int CExprEvaluator::ScanIdentifier(std::size_t start) {
+int CExprEvaluator::ScanIdentifier(Cursor& at) {
   const std::string_view text = expression_;
+  const std::size_t start = at.pos;
   std::size_t pos = start;
   while (pos < text.size() && (IsLetter(text[pos]) || IsDigit(text[pos]) || text[pos] == '_')) ++pos;
-  tokenLength_ = static_cast<std::uint16_t>(pos - start);
-  scanPos_ = static_cast<std::uint16_t>(pos);
+  at.length = pos - start;
+  at.pos = pos;
 
   const std::string_view identifier = text.substr(start, pos - start);
   constexpr std::size_t kLongestName = 5;  // ROUND and TRUNC
@@ -272,13 +300,13 @@ int CExprEvaluator::ScanIdentifier(std::size_t start) {
     for (std::size_t i = 0; i < identifier.size(); ++i) upper[i] = ToUpper(identifier[i]);
     const std::string_view name(upper, identifier.size());
     if (const char* function = FindFunctionName(name)) {
-      name_ = function;
+      at.name = function;
       return kTokenFunction;
     }
     if (name == "MOD") return kTokenMod;
   }
   if (const Variable* variable = FindVariable(identifier)) {
-    value_ = variable->value;
+    at.value = variable->value;
     return kTokenNumber;
   }
   return kTokenInvalid;

@@ -53,18 +53,26 @@ class CExprEvaluator {
 
  private:
   struct StackEntry {
-    std::uint8_t state;
+    unsigned state;  // below 81; wider than a byte so that a store of it aliases nothing else
     double value;
     const char* name;
+  };
+  // The scanner's place and the two registers while a parse runs, kept
+  // apart from the object so that they can live in registers.
+  struct Cursor {
+    std::size_t pos;     // the next character to scan
+    std::size_t length;  // of the last token
+    double value;        // the value register
+    const char* name;    // the name register
   };
   struct Variable {
     double value;
     std::string name;
   };
 
-  int NextToken();
-  int ScanNumber(std::size_t start);
-  int ScanIdentifier(std::size_t start);
+  int NextToken(Cursor& at);
+  int ScanNumber(Cursor& at);
+  int ScanIdentifier(Cursor& at);
   const Variable* FindVariable(std::string_view name) const;
   void Parse();
   static expr::StepResult ApplyRule(int ruleNumber, const StackEntry* popped);
