@@ -86,14 +86,19 @@ void AddRatio(const std::string& label, const std::string& ours, const std::stri
 
 int RunBenchmarksWithRatios(int argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
-  static char repetitions[] = "--benchmark_repetitions=5";
+  // The machine may be shared: repetitions of ours and of the reference are
+  // interleaved in random order, so that a busy moment does not fall on one
+  // side only.
+  static char repetitions[] = "--benchmark_repetitions=7";
   static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
   bool repetitionsGiven = false;
   for (int i = 1; i < argc; ++i)
     if (std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0) repetitionsGiven = true;
   if (!repetitionsGiven) {
     args.push_back(repetitions);
     args.push_back(aggregatesOnly);
+    args.push_back(interleave);
   }
   int count = static_cast<int>(args.size());
   args.push_back(nullptr);

@@ -14,8 +14,8 @@ namespace calctool::bench {
 void AddRatio(const std::string& label, const std::string& ours, const std::string& reference,
               double target);
 
-// Runs the registered benchmarks (5 repetitions unless the command line
-// asks otherwise) and prints the ratios. The return value is main's.
+// Runs the registered benchmarks (7 repetitions, interleaved, unless the
+// command line asks otherwise) and prints the ratios. The return value is main's.
 int RunBenchmarksWithRatios(int argc, char** argv);
 
 }  // namespace calctool::bench
