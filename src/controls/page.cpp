@@ -187,9 +187,12 @@ void CPage::Wire(const ControlTemplate& c, QWidget* w) {
 
 bool CPage::Dispatch(Notify code, int id) {
   if (slots_.empty()) return false;
+  const bool live = code == Notify::Change || code == Notify::DateChange;
   for (const PageHandler& h : MessageMap()) {
     if (h.code == code && h.id == id) {
+      if (live) ++liveUpdates_;
       (this->*h.fn)();
+      if (live) --liveUpdates_;
       return true;
     }
   }

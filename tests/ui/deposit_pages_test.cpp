@@ -185,9 +185,12 @@ TEST_F(TreasuryPageTest, ComputesEveryTerm) {
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
-TEST_F(TreasuryPageTest, TheWholeFormShowsSixSignificantDigits) {
+// The results show six significant digits; the typed amount keeps its text
+// (written back it would read as 1234570), so computing again gives the same.
+TEST_F(TreasuryPageTest, ResultsShowSixSignificantDigitsTheTypedAmountStays) {
   Script("select 1024 3\nset 1034 1234567\nset 1039 4\nclick 1\n"
-         "expect 1034 1.23457e+06\nexpect 1017 493827\nexpect 1018 1.72839e+06");
+         "expect 1034 1234567\nexpect 1017 493827\nexpect 1018 1.72839e+06\nclick 1\n"
+         "expect 1034 1234567\nexpect 1017 493827\nexpect 1018 1.72839e+06");
 }
 
 TEST_F(TreasuryPageTest, RefusesUnusableInputsAndWritesNothing) {
