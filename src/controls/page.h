@@ -197,13 +197,13 @@ class CPage : public QDialog, public KeyRouted {
 
   DialogBaseUnits BaseUnits() const { return base_; }
 
+  // The page's compute button; 0 when it has none.
+  virtual int ComputeButtonId() const { return 0; }
+
  protected:
   virtual bool OnInitDialog() { return true; }
   virtual void DoDataExchange(DataExchange&) {}
   virtual std::span<const PageHandler> MessageMap() const { return {}; }
-  // The page's compute button; 0 when it has none.
-  virtual int ComputeButtonId() const { return 0; }
-
   // The standard Enter rule: computes when the compute button is focused or
   // is next in tab order, else moves the focus on. Always uses the key up.
   bool HandleEnter();
