@@ -234,9 +234,8 @@ int CExprEvaluator::ScanNumber(Cursor& at) {
       Load8(text + start) == Load8(text + repeatStart_) &&
       std::memcmp(text + start + 8, text + repeatStart_ + 8, repeatLength_ - 8) == 0) {
     const std::size_t end = start + repeatLength_;
-    const bool continued =
-        end < size && (IsDigit(text[end]) || text[end] == 'E' || text[end] == 'e' ||
-                       (text[end] == '.' && !repeatHasPoint_));
+    const bool continued = IsDigit(text[end]) || text[end] == 'E' || text[end] == 'e' ||
+                           (text[end] == '.' && !repeatHasPoint_);
     if (!continued) {
       at.length = repeatLength_;
       at.pos = end;
@@ -245,23 +244,26 @@ int CExprEvaluator::ScanNumber(Cursor& at) {
     }
   }
 
+  // The text ends in a NUL (a std::string's), which is no digit, point or
+  // exponent letter: the loops need no length checks.
   std::uint64_t digitsValue = 0;  // wraps past 19 digits, but is then not used
-  int digits = 0;
-  int fractionDigits = 0;
   std::size_t pos = start;
-  for (; pos < size && IsDigit(text[pos]); ++pos, ++digits)
-    digitsValue = digitsValue * 10 + static_cast<std::uint64_t>(text[pos] - '0');
-  const bool hasPoint = pos < size && text[pos] == '.';
+  for (; IsDigit(text[pos]); ++pos) digitsValue = digitsValue * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+  const int digits = static_cast<int>(pos - start);
+  const bool hasPoint = text[pos] == '.';
+  int fractionDigits = 0;
   if (hasPoint) {
-    for (++pos; pos < size && IsDigit(text[pos]); ++pos, ++fractionDigits)
+    const std::size_t fraction = ++pos;
+    for (; IsDigit(text[pos]); ++pos)
       digitsValue = digitsValue * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+    fractionDigits = static_cast<int>(pos - fraction);
   }
   bool hasExponent = false;
-  if (pos < size && (text[pos] == 'E' || text[pos] == 'e')) {
+  if (text[pos] == 'E' || text[pos] == 'e') {
     hasExponent = true;
     ++pos;
-    if (pos < size && (text[pos] == '+' || text[pos] == '-')) ++pos;
-    for (int n = 0; n < kMaxExponentDigits && pos < size && IsDigit(text[pos]); ++n) ++pos;
+    if (text[pos] == '+' || text[pos] == '-') ++pos;
+    for (int n = 0; n < kMaxExponentDigits && IsDigit(text[pos]); ++n) ++pos;
   }
   const std::size_t length = pos - start;
   at.length = length;
