@@ -124,11 +124,12 @@ inline int CExprEvaluator::NextToken(Cursor& at) {
 // the top state, the goto after a single pop the state below it, and
 // keeping them in the object would put a memory round trip into every step.
 //
-// The reductions that pop a single entry (F -> number, U -> F, P -> U, ...)
-// are taken a whole chain at a time from the chain table: they only rename
-// the top entry's state. The registers then still hold what the last token
-// or reduction left; the tables shift no operand after a reduction, so the
-// next number or function token writes them before they are pushed again.
+// A step (kStepTable) first takes the chain of reductions that pop a single
+// entry (F -> number, U -> F, P -> U, ...) that the lookahead sets off: they
+// only rename the top entry's state. The registers then still hold what the
+// last token or reduction left; the tables shift no operand after a
+// reduction, so the next number or function token writes them before they
+// are pushed again. States here are the dense numbers of the step table.
 void CExprEvaluator::Parse() {
   Cursor at{scanPos_, tokenLength_, value_, name_};
   int lookahead = NextToken(at);
@@ -137,40 +138,31 @@ void CExprEvaluator::Parse() {
   unsigned state = stack_[top].state;
   unsigned below = top > 0 ? stack_[top - 1].state : 0;
   for (;;) {
-    const unsigned chained = kChainTable[state][below][lookahead];
-    if (chained != state) {  // state 0 sets off no reduction, so 0 here is a missing goto
-      if (chained == kNoGoto) {  // the tables leave no such path; end as a syntax error
-        syntaxError_ = 3;
-        break;
-      }
-      state = chained;
-      kind = chained;
-      stack_[top].state = chained;
-    }
-    const ParseAction action = kActionTable[state][lookahead];
-    if (action.kind == ActionKind::kShift) {
-      kind = action.arg;
+    const ParseStep step = kStepTable[state][below][lookahead];
+    if (step.kind == ActionKind::kShift) {
+      kind = step.arg;
       if (top + 1 >= kStackSize) {  // a full stack takes no more entries
         syntaxError_ = kSyntaxStackFull;
         break;
       }
-      stack_[++top] = {action.arg, at.value, at.name};
-      below = state;
-      state = action.arg;
+      stack_[top].state = step.top;  // renamed by the chain; it stays below the new entry
+      stack_[++top] = {step.arg, at.value, at.name};
+      below = step.top;
+      state = step.arg;
       lookahead = NextToken(at);
-    } else if (action.kind == ActionKind::kReduce) {
-      // A rule that combines entries: pop them, leave the result in the
-      // registers, push the goto state with it.
-      const StackEntry* popped = &stack_[top - action.pops + 1];  // popped[0] is the deepest
-      const StepResult step = ApplyRule(action.arg, popped);
+    } else if (step.kind == ActionKind::kReduce) {
+      // A rule that combines entries: pop them (the renamed top among them),
+      // leave the result in the registers, push the goto state with it.
+      const StackEntry* popped = &stack_[top - step.pops + 1];  // popped[0] is the deepest
+      const StepResult result = ApplyRule(step.arg, popped);
       // Not a number (infinity minus infinity, say) is never a result.
-      if (!step.ok || std::isnan(step.value)) mathError_ = 1;
-      at.value = step.value;
+      if (!result.ok || std::isnan(result.value)) mathError_ = 1;
+      at.value = result.value;
       at.name = popped->name;
-      top -= action.pops;
+      top -= step.pops;
       const unsigned exposed = stack_[top].state;
-      const unsigned next = kGotoTable[action.lhs][exposed];
-      if (next == kNoGoto) {
+      const unsigned next = kDenseGotoTable[step.lhs][exposed];
+      if (next == kDenseNone) {
         syntaxError_ = 3;
         break;
       }
@@ -179,12 +171,15 @@ void CExprEvaluator::Parse() {
       stack_[++top] = {next, at.value, at.name};
       below = exposed;
       state = next;
-    } else if (action.kind == ActionKind::kSyntaxError) {
-      syntaxError_ = action.arg;
+    } else if (step.kind == ActionKind::kSyntaxError) {
+      syntaxError_ = step.arg;
       at.pos -= at.length;  // back to the start of the offending token
       break;
-    } else if (action.kind == ActionKind::kBang) {
+    } else if (step.kind == ActionKind::kBang) {
       mathError_ = 1;
+      break;
+    } else if (step.kind == ActionKind::kNoPath) {  // the tables leave no such path
+      syntaxError_ = 3;
       break;
     } else {  // accepted
       break;
