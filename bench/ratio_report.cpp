@@ -15,6 +15,7 @@ struct Ratio {
   std::string ours;
   std::string reference;
   double target;
+  std::string unit;
 };
 
 std::vector<Ratio>& Ratios() {
@@ -41,7 +42,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintRatios() const {
-    std::printf("\n%-46s %12s %12s %8s %8s\n", "ratio (medians)", "ours", "reference", "ratio",
+    std::printf("\n%-46s %13s %13s %8s %8s\n", "ratio (medians)", "ours", "reference", "ratio",
                 "target");
     for (const Ratio& r : Ratios()) {
       const double* ours = Find(r.ours);
@@ -52,8 +53,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
         continue;
       }
       const double ratio = *ours / *reference;
-      std::printf("%-46s %10.1fus %10.1fus %8.3f %7s%.2f %s\n", r.label.c_str(), *ours / 1e3,
-                  *reference / 1e3, ratio, "<=", r.target, ratio <= r.target ? "met" : "NOT MET");
+      std::printf("%-46s %10.1f%-3s %10.1f%-3s %8.3f %7s%.2f %s\n", r.label.c_str(), *ours / 1e3,
+                  r.unit.c_str(), *reference / 1e3, r.unit.c_str(), ratio, "<=", r.target,
+                  ratio <= r.target ? "met" : "NOT MET");
     }
   }
 
@@ -80,8 +82,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 void AddRatio(const std::string& label, const std::string& ours, const std::string& reference,
-              double target) {
-  Ratios().push_back({label, ours, reference, target});
+              double target, const std::string& unit) {
+  Ratios().push_back({label, ours, reference, target, unit});
 }
 
 int RunBenchmarksWithRatios(int argc, char** argv) {

@@ -10,9 +10,11 @@
 namespace calctool::bench {
 
 // `ours` and `reference` are benchmark names; the ratio should be at most
-// `target`.
+// `target`. The figures print in microseconds, or under `unit` for a
+// benchmark that reports another quantity as its time (one unit a
+// microsecond).
 void AddRatio(const std::string& label, const std::string& ours, const std::string& reference,
-              double target);
+              double target, const std::string& unit = "us");
 
 // Runs the registered benchmarks (7 repetitions, interleaved, unless the
 // command line asks otherwise) and prints the ratios. The return value is main's.

@@ -127,7 +127,7 @@ std::vector<WidgetSpec> SpecsOf(const QWidget* parent) {
     if (!w || w->isWindow()) continue;
     WidgetSpec spec{QtClassOf(w), w->geometry(), TextOf(w), w->isEnabled(), {}};
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      for (int i = 0; i < combo->count(); ++i) spec.children.push_back({"item", {}, combo->itemText(i)});
+      for (int i = 0; i < combo->count(); ++i) spec.children.push_back({"item", {}, combo->itemText(i), true, {}});
     } else if (IsContainer(spec.qtClass)) {
       spec.children = SpecsOf(w);
     }
@@ -564,21 +564,22 @@ void MemoryAfterEveryPage(benchmark::State& state, const std::string& name) {
 
 void Register() {
   const auto both = [](const std::string& label, const std::string& bench, auto fn,
-                       double target, int iterations, auto... args) {
+                       double target, int iterations, const char* unit, auto... args) {
     for (const char* side : {"ours", "bare"}) {
       auto* b = benchmark::RegisterBenchmark((bench + "/" + side).c_str(), fn, std::string(side),
                                              args...);
       b->UseManualTime()->Unit(benchmark::kMillisecond);
       if (iterations > 0) b->Iterations(iterations);
     }
-    AddRatio(label, bench + "/ours", bench + "/bare", target);
+    AddRatio(label, bench + "/ours", bench + "/bare", target, unit);
   };
-  both("window cold open / bare Qt", "cold_open", ColdOpen, 1.1, 3);
-  both("window warm reopen / bare Qt", "warm_reopen", WarmReopen, 1.2, 0);
-  both("page switch, first visit / bare Qt", "page_switch_first", PageSwitch, 1.1, 3, false);
-  both("page switch, revisit / bare Qt", "page_switch_revisit", PageSwitch, 1.1, 3, true);
-  both("schedule fill, 1199 periods / bare Qt", "schedule_fill", ScheduleFill, 1.2, 0);
-  both("memory after every page / bare Qt", "memory_every_page", MemoryAfterEveryPage, 1.05, 1);
+  both("window cold open / bare Qt", "cold_open", ColdOpen, 1.1, 3, "us");
+  both("window warm reopen / bare Qt", "warm_reopen", WarmReopen, 1.2, 0, "us");
+  both("page switch, first visit / bare Qt", "page_switch_first", PageSwitch, 1.1, 3, "us", false);
+  both("page switch, revisit / bare Qt", "page_switch_revisit", PageSwitch, 1.1, 3, "us", true);
+  both("schedule fill, 1199 periods / bare Qt", "schedule_fill", ScheduleFill, 1.2, 0, "us");
+  both("memory after every page / bare Qt", "memory_every_page", MemoryAfterEveryPage, 1.05, 1,
+       "KiB");
 }
 
 // The children's side of the cold-open and memory samples.
@@ -617,10 +618,9 @@ int main(int argc, char** argv) {
   }
   Register();
   const int result = RunBenchmarksWithRatios(argc, argv);
-  if (!g_layoutFile.empty() || true) {
-    const std::string file = "/tmp/calctool_window_bench_layout." + std::to_string(getpid());
-    std::remove(file.c_str());
-    std::remove((file + ".window").c_str());
-  }
+  // The layout written for the children, if any was.
+  const std::string file = "/tmp/calctool_window_bench_layout." + std::to_string(getpid());
+  std::remove(file.c_str());
+  std::remove((file + ".window").c_str());
   return result;
 }

@@ -90,7 +90,7 @@ extern const GotoTable kGotoTable;
 inline constexpr int kDenseStateCount = 29;
 inline constexpr std::uint8_t kDenseNone = 255;  // no goto
 
-struct ParseStep {
+struct alignas(8) ParseStep {  // eight bytes: one load
   std::uint8_t top;  // the state on top once the chain has run
   ActionKind kind;
   std::uint8_t arg;  // shift: the state pushed; reduce: the rule; syntax error: the code
