@@ -1,5 +1,7 @@
 // What `print` and `expect` read: the title, the page, the focus, the tree
 // and each kind of control.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTreeWidget>
 
 #include "common/format.h"
@@ -51,6 +53,7 @@ std::string ScriptDriver::Query(std::string_view what) {
     if (!out.empty()) out.pop_back();
     return out;
   }
+  if (what == "clipboard") return QGuiApplication::clipboard()->text().toStdString();
   int id = 0, row = -1;
   if (!script::ParseIdRow(what, id, row)) return {};
   CPage* page = TopPage();

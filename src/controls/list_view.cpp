@@ -72,7 +72,7 @@ QTreeWidget* MakeListView(QWidget* parent, bool checkBoxes, bool gridLines) {
   list->setUniformRowHeights(true);
   list->setItemsExpandable(false);
   list->setAllColumnsShowFocus(true);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->header()->setStretchLastSection(false);
   list->header()->setSectionsMovable(false);
   list->setProperty("ct_checkBoxes", checkBoxes);

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -21,8 +22,10 @@
 
 #include "controls/data_exchange.h"
 #include "controls/qt_text.h"
+#include "controls/context_menus.h"
 #include "controls/date_picker.h"
 #include "controls/edit_filters.h"
+#include "controls/field_edit.h"
 #include "controls/list_view.h"
 
 namespace calctool {
@@ -30,7 +33,7 @@ namespace {
 
 
 bool IsFocusable(CtlKind k) {
-  return k != CtlKind::Static && k != CtlKind::GroupBox;
+  return k != CtlKind::Static && k != CtlKind::GroupBox && k != CtlKind::Chart;
 }
 
 }  // namespace
@@ -98,6 +101,7 @@ void CPage::Build() {
   }
   // Group boxes are frames behind the controls they surround.
   for (QWidget* g : groupBoxes_) g->lower();
+  NameFields();
   connect(qApp, &QApplication::focusChanged, this, &CPage::OnFocusChanged);
 }
 
@@ -105,7 +109,7 @@ QWidget* CPage::MakeControl(const ControlTemplate& c) {
   const QString text = ToQString(c.text ? c.text : "");
   switch (c.kind) {
     case CtlKind::Edit: {
-      auto* e = new QLineEdit(text, this);
+      auto* e = new FieldEdit(text, this);
       if (c.style & kReadOnly) e->setReadOnly(true);
       if (c.style & kRight) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (c.maxChars > 0) e->setMaxLength(c.maxChars);
@@ -147,6 +151,7 @@ QWidget* CPage::MakeControl(const ControlTemplate& c) {
     }
     case CtlKind::DatePicker: return MakeDatePicker(this);
     case CtlKind::ListView: return MakeListView(this, c.style & kCheckBoxes, c.style & kGridLines);
+    case CtlKind::Chart: return new RepaymentChart(this);
     case CtlKind::Tree: {
       auto* t = new QTreeWidget(this);
       t->setHeaderHidden(true);
@@ -176,6 +181,12 @@ void CPage::Wire(const ControlTemplate& c, QWidget* w) {
       if (!settingText_) Dispatch(Notify::DateChange, id);
     });
   } else if (auto* l = qobject_cast<QTreeWidget*>(w); l && c.kind == CtlKind::ListView) {
+    l->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(l, &QWidget::customContextMenuRequested, this, [this, id, l](const QPoint& pos) {
+      // A right click on a row outside the selection selects it first.
+      if (QTreeWidgetItem* item = l->itemAt(pos); item && !item->isSelected()) l->setCurrentItem(item);
+      BuildListMenu(*this, id)->exec(l->viewport()->mapToGlobal(pos));
+    });
     connect(l, &QTreeWidget::itemClicked, this, [this, id, l](QTreeWidgetItem* item, int col) {
       clickedRow_ = l->indexOfTopLevelItem(item);
       clickedColumn_ = col;
@@ -270,6 +281,12 @@ void CPage::SetText(int id, std::string_view text) {
   else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(ToQString(text));
   else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(ToQString(text));
   settingText_ = false;
+  if (qobject_cast<QLabel*>(w)) {
+    // A label that changes renames the fields it labels.
+    for (const Slot& f : slots_)
+      if ((f.label >= 0 && slots_[f.label].widget == w) || (f.unit >= 0 && slots_[f.unit].widget == w))
+        NameField(f);
+  }
   if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
     Dispatch(Notify::Change, id);
 }
@@ -462,6 +479,7 @@ bool CPage::PreTranslateKey(PageKey key, QKeyEvent* event) {
       return true;
     case PageKey::Other: break;
   }
+  if (event && event->matches(QKeySequence::Copy) && CopyFocused()) return true;
   // Tab and Shift+Tab walk the page's own tab order and wrap around within
   // it, as in a dialog: the focus never leaves the page for the tree.
   if (event && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
