@@ -159,7 +159,7 @@ bool ScriptCommands::PrintOrExpect(ScriptDriver& d, CommandLine& c) {
   if (what.empty()) return d.Error(c.lineNo, "what to " + std::string(c.cmd) + "?");
   int id = 0, row = -1;
   const bool named = what == "title" || what == "page" || what == "focus" || what == "tree" ||
-                     what == "clipboard";
+                     what == "clipboard" || what == "chart";
   if (!named) {
     if (!script::ParseIdRow(what, id, row))
       return d.Error(c.lineNo, "unknown item " + std::string(what));

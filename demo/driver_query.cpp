@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "common/format.h"
+#include "controls/chart_view.h"
 #include "controls/page.h"
 #include "driver.h"
 #include "driver_text.h"
@@ -54,6 +55,11 @@ std::string ScriptDriver::Query(std::string_view what) {
     return out;
   }
   if (what == "clipboard") return QGuiApplication::clipboard()->text().toStdString();
+  if (what == "chart") {
+    CPage* page = TopPage();
+    auto* chart = page ? page->findChild<RepaymentChart*>() : nullptr;
+    return chart ? chart->accessibleDescription().toStdString() : std::string();
+  }
   int id = 0, row = -1;
   if (!script::ParseIdRow(what, id, row)) return {};
   CPage* page = TopPage();

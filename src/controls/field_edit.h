@@ -29,6 +29,9 @@ class FieldEdit : public QLineEdit {
 
   // True while the text is shown cut short (the tooltip has it whole).
   bool IsElided() const { return elided_; }
+  // What the field shows when it is not being typed into: the text, or its
+  // leading part and "…".
+  QString ShownText() const;
   // The scale of the font the text is drawn in (1 = the dialog font).
   double TextScale() const { return scale_; }
   // A result: a field the user cannot change (read-only or disabled).
@@ -51,6 +54,10 @@ class FieldEdit : public QLineEdit {
   bool elided_ = false;
   bool adjusting_ = false;  // the font or palette being changed by the field itself
 };
+
+// A disabled control that shows a computed figure (a date picker the page
+// fills in) keeps its text at full contrast.
+void KeepTextReadableWhenDisabled(QWidget* w);
 
 // Copies an edit's selection, or its whole text when nothing is selected.
 void CopyFieldText(const QLineEdit* edit);

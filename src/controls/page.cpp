@@ -149,7 +149,11 @@ QWidget* CPage::MakeControl(const ControlTemplate& c) {
       cb->setCurrentIndex(-1);
       return cb;
     }
-    case CtlKind::DatePicker: return MakeDatePicker(this);
+    case CtlKind::DatePicker: {
+      QWidget* picker = MakeDatePicker(this);
+      KeepTextReadableWhenDisabled(picker);
+      return picker;
+    }
     case CtlKind::ListView: return MakeListView(this, c.style & kCheckBoxes, c.style & kGridLines);
     case CtlKind::Chart: return new RepaymentChart(this);
     case CtlKind::Tree: {

@@ -224,6 +224,7 @@ class CPage : public QDialog, public KeyRouted {
     QWidget* widget;
     int label = -1;  // the slots of a field's label and unit, -1 for none
     int unit = -1;
+    int above = -1;  // a label above the field, while the labels are found
   };
   friend class DataExchange;
   friend class PageEvents;

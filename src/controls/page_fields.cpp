@@ -98,12 +98,26 @@ void CPage::NameFields() {
         if (above < 0 || t.y > slots_[above].tpl->y) above = i;
       }
     }
-    if (s.label < 0) s.label = above;
-    NameField(s);
+    s.above = above;
+  }
+  // A field without a label in its row takes the one just above it, unless
+  // that one labels a field of its own row.
+  for (Slot& s : slots_) {
+    if (s.label < 0 && s.above >= 0) {
+      bool taken = false;
+      for (const Slot& o : slots_)
+        if (&o != &s && o.label == s.above) taken = true;
+      if (!taken) s.label = s.above;
+    }
+    if (IsField(s.tpl->kind) && s.tpl->id != kUnnamed) NameField(s);
   }
 }
 
 void CPage::NameField(const Slot& s) {
+  // The label also names the field the platform's way (a drop-down list is
+  // announced by its entry and found by its label).
+  if (s.label >= 0)
+    if (auto* l = qobject_cast<QLabel*>(slots_[s.label].widget)) l->setBuddy(s.widget);
   s.widget->setAccessibleName(ToQString(WithoutColon(s.label >= 0 ? LabelText(slots_[s.label].widget) : "")));
   s.widget->setAccessibleDescription(ToQString(s.unit >= 0 ? LabelText(slots_[s.unit].widget) : ""));
 }
