@@ -304,7 +304,7 @@ bool ScriptCommands::ListRow(ScriptDriver& d, CommandLine& c) {
   } else {
     QTreeWidgetItem* item = list->topLevelItem(listRow);
     list->setFocus(Qt::MouseFocusReason);
-    list->setCurrentItem(item);
+    list->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     list->setProperty("ct_hitCheckBox", false);
     emit list->itemClicked(item, 0);
   }
@@ -336,7 +336,9 @@ bool ScriptCommands::Menu(ScriptDriver& d, CommandLine& c) {
       if (row >= list->topLevelItemCount())
         return d.Error(c.lineNo, "no row " + std::to_string(row) + " in " + std::to_string(id));
       list->setFocus(Qt::MouseFocusReason);
-      if (row >= 0) list->setCurrentItem(list->topLevelItem(row));
+      if (row >= 0)
+        list->setCurrentItem(list->topLevelItem(row), 0,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
       menu = BuildListMenu(*c.page, id);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && row < 0) {
       edit->setFocus(Qt::MouseFocusReason);

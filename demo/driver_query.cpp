@@ -54,7 +54,12 @@ std::string ScriptDriver::Query(std::string_view what) {
     if (!out.empty()) out.pop_back();
     return out;
   }
-  if (what == "clipboard") return QGuiApplication::clipboard()->text().toStdString();
+  if (what == "clipboard") {
+    // Copied lines end with a line end; the last one is left off.
+    std::string text = QGuiApplication::clipboard()->text().toStdString();
+    if (text.ends_with('\n')) text.pop_back();
+    return text;
+  }
   if (what == "chart") {
     CPage* page = TopPage();
     auto* chart = page ? page->findChild<RepaymentChart*>() : nullptr;

@@ -188,7 +188,8 @@ void CPage::Wire(const ControlTemplate& c, QWidget* w) {
     l->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(l, &QWidget::customContextMenuRequested, this, [this, id, l](const QPoint& pos) {
       // A right click on a row outside the selection selects it first.
-      if (QTreeWidgetItem* item = l->itemAt(pos); item && !item->isSelected()) l->setCurrentItem(item);
+      if (QTreeWidgetItem* item = l->itemAt(pos); item && !item->isSelected())
+        l->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
       BuildListMenu(*this, id)->exec(l->viewport()->mapToGlobal(pos));
     });
     connect(l, &QTreeWidget::itemClicked, this, [this, id, l](QTreeWidgetItem* item, int col) {
