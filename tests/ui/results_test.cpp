@@ -20,6 +20,7 @@
 #include "controls/chart_view.h"
 #include "controls/context_menus.h"
 #include "controls/field_edit.h"
+#include "window/tree_items.h"
 #include "window_fixture.h"
 
 namespace calctool::testing {
@@ -193,6 +194,26 @@ TEST_F(ResultsTest, ATextTooWideShrinksThenShowsAnEllipsisAndATooltip) {
     EXPECT_DOUBLE_EQ(f->TextScale(), 1.0) << where;
     EXPECT_FALSE(f->IsElided()) << where;
   }
+}
+
+TEST_F(ResultsTest, NoFieldOnAnyPageShowsACutNumber) {
+  // Every field of every page given a figure far too long for it.
+  CMainDlg* w = driver_->Window();
+  int cutShort = 0;
+  for (const TreeItem& item : TreeItems()) {
+    if (item.dialogId == 0) continue;
+    if (item.group >= 0) w->ItemAt(item.group)->setExpanded(true);
+    w->OnClickTree(w->ItemAt(item.index));
+    ASSERT_NE(w->CurrentPage(), nullptr) << item.label;
+    for (int id : w->CurrentPage()->ControlIds())
+      if (FieldEdit* f = qobject_cast<FieldEdit*>(w->CurrentPage()->Control(id)))
+        f->setText(QStringLiteral("61725000000000000000000000.00"));
+    driver_->Run("print page");  // lets every handler and message run
+    ExpectNoFieldHidesADigit(item.label);
+    for (int id : w->CurrentPage()->ControlIds())
+      if (FieldEdit* f = qobject_cast<FieldEdit*>(w->CurrentPage()->Control(id))) cutShort += f->IsElided();
+  }
+  EXPECT_GT(cutShort, 100);  // the sweep reached the fields
 }
 
 TEST_F(ResultsTest, AComputedResultTooWideForItsFieldIsShownWhole) {
