@@ -86,8 +86,7 @@ void RepaymentChart::paintEvent(QPaintEvent*) {
 }
 
 void RepaymentChart::contextMenuEvent(QContextMenuEvent* event) {
-  std::unique_ptr<QMenu> menu = BuildChartMenu(this);
-  menu->exec(event->globalPos());
+  ShowMenu(BuildChartMenu(this), event->globalPos());
 }
 
 void RepaymentChart::Paint(QPainter& p, const QRect& area) const {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTreeWidget>
 
 #include "common/table_text.h"
@@ -101,6 +102,12 @@ std::unique_ptr<QMenu> BuildChartMenu(RepaymentChart* chart) {
   QObject::connect(AddEntry(*menu, "导出图片…", true), &QAction::triggered, chart,
                    [chart] { ExportChartPng(chart); });
   return menu;
+}
+
+void ShowMenu(std::unique_ptr<QMenu> menu, const QPoint& globalPos) {
+  QPointer<QMenu> alive = menu.get();
+  menu->exec(globalPos);
+  if (!alive) (void)menu.release();  // its widget took it along
 }
 
 bool TriggerMenuEntry(QMenu& menu, std::string_view text) {

@@ -10,6 +10,7 @@
 
 class QLineEdit;
 class QMenu;
+class QPoint;
 class QWidget;
 
 namespace calctool {
@@ -26,6 +27,10 @@ std::unique_ptr<QMenu> BuildListMenu(CPage& page, int id);
 std::unique_ptr<QMenu> BuildPageMenu(CPage& page, QWidget* under);
 // The chart's: "复制图片" and "导出图片…".
 std::unique_ptr<QMenu> BuildChartMenu(RepaymentChart* chart);
+
+// Shows a menu at a screen position until the user is done with it. The
+// menu may go with its widget meanwhile (the window closing under it).
+void ShowMenu(std::unique_ptr<QMenu> menu, const QPoint& globalPos);
 
 // Runs the enabled entry with that text; false when the menu has none.
 bool TriggerMenuEntry(QMenu& menu, std::string_view text);

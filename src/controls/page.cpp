@@ -20,9 +20,9 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include "controls/context_menus.h"
 #include "controls/data_exchange.h"
 #include "controls/qt_text.h"
-#include "controls/context_menus.h"
 #include "controls/date_picker.h"
 #include "controls/edit_filters.h"
 #include "controls/field_edit.h"
@@ -190,7 +190,7 @@ void CPage::Wire(const ControlTemplate& c, QWidget* w) {
       // A right click on a row outside the selection selects it first.
       if (QTreeWidgetItem* item = l->itemAt(pos); item && !item->isSelected())
         l->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-      BuildListMenu(*this, id)->exec(l->viewport()->mapToGlobal(pos));
+      ShowMenu(BuildListMenu(*this, id), l->viewport()->mapToGlobal(pos));
     });
     connect(l, &QTreeWidget::itemClicked, this, [this, id, l](QTreeWidgetItem* item, int col) {
       clickedRow_ = l->indexOfTopLevelItem(item);

@@ -176,13 +176,9 @@ bool CPage::CopyFocused() {
   return true;
 }
 
-void CPage::ChartSetSeries(int id, RepaymentSeries series) {
-  if (auto* chart = qobject_cast<RepaymentChart*>(Control(id))) chart->SetSeries(std::move(series));
-}
-
 void CPage::contextMenuEvent(QContextMenuEvent* event) {
   QWidget* under = childAt(event->pos());
-  BuildPageMenu(*this, under)->exec(event->globalPos());
+  ShowMenu(BuildPageMenu(*this, under), event->globalPos());
 }
 
 }  // namespace calctool

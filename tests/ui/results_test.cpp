@@ -266,9 +266,8 @@ TEST_F(ResultsTest, ResultsHaveTheReadOnlyLookAndDisabledOnesFullContrast) {
         << c.id;
   }
   // The computed dates of the premium page are disabled pickers: full contrast too.
-  QWidget* day = Top()->Control(1095);
   Script(kPremium);
-  day = Top()->Control(1095);
+  QWidget* day = Top()->Control(1095);
   ASSERT_FALSE(day->isEnabled());
   EXPECT_EQ(day->palette().color(QPalette::Disabled, QPalette::Text),
             day->palette().color(QPalette::Active, QPalette::Text));
