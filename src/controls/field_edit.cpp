@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <cmath>
+#include <initializer_list>
 
 #include "controls/context_menus.h"
 #include "controls/field_accessible.h"
@@ -90,7 +91,8 @@ void FieldEdit::Fit() {
 void FieldEdit::ApplyLook() {
   adjusting_ = true;
   QPalette pal = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
-  pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+  if (resultInk_)
+    pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
   pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Active, QPalette::Window));
   if (isReadOnly()) {
     pal.setColor(QPalette::Active, QPalette::Base, pal.color(QPalette::Active, QPalette::Window));
@@ -146,11 +148,24 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
   ShowMenu(BuildEditMenu(this), event->globalPos());
 }
 
-void KeepTextReadableWhenDisabled(QWidget* w) {
+void FieldEdit::SetResultInk(bool fullContrast) {
+  if (fullContrast == resultInk_) return;
+  resultInk_ = fullContrast;
+  ApplyLook();
+}
+
+void SetResultInk(QWidget* w, bool fullContrast) {
+  if (auto* f = qobject_cast<FieldEdit*>(w)) {
+    f->SetResultInk(fullContrast);
+    return;
+  }
+  const QPalette inherited = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette(w);
   QPalette pal = w->palette();
-  pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
-  pal.setColor(QPalette::Disabled, QPalette::ButtonText, pal.color(QPalette::Active, QPalette::ButtonText));
-  w->setPalette(pal);
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText}) {
+    const QColor ink = inherited.color(fullContrast ? QPalette::Active : QPalette::Disabled, role);
+    if (pal.color(QPalette::Disabled, role) != ink) pal.setColor(QPalette::Disabled, role, ink);
+  }
+  if (pal != w->palette()) w->setPalette(pal);
 }
 
 void CopyFieldText(const QLineEdit* edit) {

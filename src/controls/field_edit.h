@@ -6,8 +6,9 @@
 //    never shows a cut number that reads as a different, plausible one
 //    (while the user types into an input the edit scrolls as usual);
 //  - a read-only field has the window-coloured background of a read-only
-//    edit; a disabled field keeps its text at full contrast, because on
-//    many pages a disabled field is where the computed figure is shown;
+//    edit; a disabled field can keep its text at full contrast, because on
+//    many pages a disabled field is where the computed figure is shown
+//    (the page base decides, SetResultInk);
 //  - its context menu (built when asked for) copies, and for an input also
 //    cuts, pastes, deletes and selects.
 // The text width is measured only when the text, the size or the font changes.
@@ -36,6 +37,9 @@ class FieldEdit : public QLineEdit {
   double TextScale() const { return scale_; }
   // A result: a field the user cannot change (read-only or disabled).
   bool HoldsResult() const { return isReadOnly() || !isEnabled(); }
+  // Whether a disabled field draws its text at full contrast.
+  void SetResultInk(bool fullContrast);
+  bool HasResultInk() const { return resultInk_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -52,12 +56,13 @@ class FieldEdit : public QLineEdit {
   QFont base_;
   double scale_ = 1;
   bool elided_ = false;
+  bool resultInk_ = true;
   bool adjusting_ = false;  // the font or palette being changed by the field itself
 };
 
-// A disabled control that shows a computed figure (a date picker the page
-// fills in) keeps its text at full contrast.
-void KeepTextReadableWhenDisabled(QWidget* w);
+// Whether a disabled control (a field, a date picker) draws its text at
+// full contrast, as a shown result, or greyed, as an input not in use.
+void SetResultInk(QWidget* w, bool fullContrast);
 
 // Copies an edit's selection, or its whole text when nothing is selected.
 void CopyFieldText(const QLineEdit* edit);

@@ -102,6 +102,7 @@ void CPage::Build() {
   // Group boxes are frames behind the controls they surround.
   for (QWidget* g : groupBoxes_) g->lower();
   NameFields();
+  UpdateResultInk();
   connect(qApp, &QApplication::focusChanged, this, &CPage::OnFocusChanged);
 }
 
@@ -149,11 +150,7 @@ QWidget* CPage::MakeControl(const ControlTemplate& c) {
       cb->setCurrentIndex(-1);
       return cb;
     }
-    case CtlKind::DatePicker: {
-      QWidget* picker = MakeDatePicker(this);
-      KeepTextReadableWhenDisabled(picker);
-      return picker;
-    }
+    case CtlKind::DatePicker: return MakeDatePicker(this);
     case CtlKind::ListView: return MakeListView(this, c.style & kCheckBoxes, c.style & kGridLines);
     case CtlKind::Chart: return new RepaymentChart(this);
     case CtlKind::Tree: {
@@ -297,7 +294,10 @@ void CPage::SetText(int id, std::string_view text) {
 }
 
 void CPage::EnableControl(int id, bool enable) {
-  if (QWidget* w = Control(id)) w->setEnabled(enable);
+  if (QWidget* w = Control(id)) {
+    w->setEnabled(enable);
+    UpdateResultInk();
+  }
 }
 bool CPage::IsEnabled(int id) const {
   QWidget* w = Control(id);

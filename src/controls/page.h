@@ -240,6 +240,10 @@ class CPage : public QDialog, public KeyRouted {
   // after them for screen readers.
   void NameFields();
   void NameField(const Slot& s);
+  // A disabled field or picker whose label is enabled shows a result: its
+  // text stays at full contrast. One greyed with its label is an input
+  // the page has set aside (the bond page's unused terms) and stays grey.
+  void UpdateResultInk();
 
   int templateId_;
   const DialogTemplate* template_ = nullptr;

@@ -122,6 +122,14 @@ void CPage::NameField(const Slot& s) {
   s.widget->setAccessibleDescription(ToQString(s.unit >= 0 ? LabelText(slots_[s.unit].widget) : ""));
 }
 
+void CPage::UpdateResultInk() {
+  for (const Slot& s : slots_) {
+    const CtlKind k = s.tpl->kind;
+    if (k != CtlKind::Edit && k != CtlKind::DatePicker) continue;
+    SetResultInk(s.widget, s.label < 0 || slots_[s.label].widget->isEnabled());
+  }
+}
+
 std::string CPage::FieldLabel(int id) const {
   const Slot* s = SlotOf(id);
   return s && s->label >= 0 ? WithoutColon(LabelText(slots_[s->label].widget)) : std::string();

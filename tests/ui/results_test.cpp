@@ -34,6 +34,7 @@ const char* const kLoan = "page 银行类/个人贷款\n";
 const char* const kRepurchase = "clock 2026-03-02 10:15:00\npage 股票类/约定购回\n";
 const char* const kPremium = "page 分级基金计算器/溢价套利计算器\n";
 const char* const kExRights = "page 股票类/复权计算\n";
+const char* const kBond = "page 债券类/债券收益\n";
 
 // The 240-month loan of 500000 at 4.9 %, monthly annuity.
 const char* const kLoanComputed = "set 1029 500000\nset 1038 240\nset 1017 4.9\nclick 1\n";
@@ -244,12 +245,14 @@ TEST_F(ResultsTest, ResultsHaveTheReadOnlyLookAndDisabledOnesFullContrast) {
   struct Case {
     const char* page;
     int id;
-    enum { Input, ReadOnly, Disabled } kind;
+    // SetAside: disabled together with its label, an input not in use
+    enum { Input, ReadOnly, Disabled, SetAside } kind;
   };
   const Case cases[] = {
-      {kLoan, 1029, Case::Input},     {kLoan, 1018, Case::Disabled},
-      {kPremium, 1434, Case::Input},  {kPremium, 1033, Case::ReadOnly},
+      {kLoan, 1029, Case::Input},       {kLoan, 1018, Case::Disabled},
+      {kPremium, 1434, Case::Input},    {kPremium, 1033, Case::ReadOnly},
       {kPremium, 1045, Case::Disabled}, {kRepurchase, 1465, Case::Disabled},
+      {kBond, 1138, Case::SetAside},
   };
   for (const Case& c : cases) {
     Script(c.page);
@@ -259,18 +262,40 @@ TEST_F(ResultsTest, ResultsHaveTheReadOnlyLookAndDisabledOnesFullContrast) {
     const bool windowBase = pal.color(QPalette::Active, QPalette::Base) ==
                             pal.color(QPalette::Active, QPalette::Window);
     EXPECT_EQ(windowBase, c.kind == Case::ReadOnly) << c.id;
-    EXPECT_EQ(f->isEnabled(), c.kind != Case::Disabled) << c.id;
+    EXPECT_EQ(f->isEnabled(), c.kind == Case::Input || c.kind == Case::ReadOnly) << c.id;
     EXPECT_EQ(f->HoldsResult(), c.kind != Case::Input) << c.id;
-    // Disabled text is as dark as enabled text, on every field.
-    EXPECT_EQ(pal.color(QPalette::Disabled, QPalette::Text), pal.color(QPalette::Active, QPalette::Text))
+    // Disabled text is as dark as enabled text, but for an input set aside.
+    EXPECT_EQ(pal.color(QPalette::Disabled, QPalette::Text) == pal.color(QPalette::Active, QPalette::Text),
+              c.kind != Case::SetAside)
         << c.id;
   }
-  // The computed dates of the premium page are disabled pickers: full contrast too.
-  Script(kPremium);
-  QWidget* day = Top()->Control(1095);
-  ASSERT_FALSE(day->isEnabled());
-  EXPECT_EQ(day->palette().color(QPalette::Disabled, QPalette::Text),
-            day->palette().color(QPalette::Active, QPalette::Text));
+  // Date pickers alike: the premium page's computed dates, the bond page's
+  // issue date not in use.
+  struct Picker {
+    const char* page;
+    int id;
+    bool fullContrast;
+  };
+  for (const Picker& p : {Picker{kPremium, 1095, true}, Picker{kBond, 1140, false}}) {
+    Script(p.page);
+    QWidget* day = Top()->Control(p.id);
+    ASSERT_FALSE(day->isEnabled()) << p.id;
+    EXPECT_EQ(day->palette().color(QPalette::Disabled, QPalette::Text) ==
+                  day->palette().color(QPalette::Active, QPalette::Text),
+              p.fullContrast)
+        << p.id;
+  }
+  // The label enabled again while its field stays disabled: the field now
+  // shows a result, and greys again with its label.
+  Script(kBond);
+  auto ink = [this] {
+    const QPalette& pal = Field(1138)->palette();
+    return pal.color(QPalette::Disabled, QPalette::Text) == pal.color(QPalette::Active, QPalette::Text);
+  };
+  Top()->EnableControl(1162, true);
+  EXPECT_TRUE(ink());
+  Top()->EnableControl(1162, false);
+  EXPECT_FALSE(ink());
 }
 
 // --- copy
