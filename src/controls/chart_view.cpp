@@ -1,6 +1,8 @@
 #include "controls/chart_view.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -89,20 +91,55 @@ void RepaymentChart::contextMenuEvent(QContextMenuEvent* event) {
   ShowMenu(BuildChartMenu(this), event->globalPos());
 }
 
-void RepaymentChart::Paint(QPainter& p, const QRect& area) const {
+RepaymentChart::Layout RepaymentChart::LayoutIn(const QRect& area) const {
   const QFontMetrics fm(font());
-  const int lineH = fm.height();
-  const AxisTicks left = NiceTicks(maxBalance_, kTicks);
-  const AxisTicks right = NiceTicks(maxPayment_, kTicks);
-  int leftW = 0, rightW = 0;
+  Layout l;
+  l.lineH = fm.height();
+  l.left = NiceTicks(maxBalance_, kTicks);
+  l.right = NiceTicks(maxPayment_, kTicks);
   for (int t = 0; t <= kTicks; ++t) {
-    leftW = std::max(leftW, fm.horizontalAdvance(AxisLabel(t * left.step, left.step)));
-    rightW = std::max(rightW, fm.horizontalAdvance(AxisLabel(t * right.step, right.step)));
+    l.leftW = std::max(l.leftW, fm.horizontalAdvance(AxisLabel(t * l.left.step, l.left.step)));
+    l.rightW = std::max(l.rightW, fm.horizontalAdvance(AxisLabel(t * l.right.step, l.right.step)));
   }
   // Room above for the legend and the axis units (and half a tick label),
   // below for the period labels and the period axis title.
-  const QRect plot =
-      area.adjusted(leftW + 10, lineH * 3 + 4, -(rightW + 10), -(lineH * 2 + 8));
+  l.plot = area.adjusted(l.leftW + 10, l.lineH * 3 + 4, -(l.rightW + 10), -(l.lineH * 2 + 8));
+  return l;
+}
+
+int RepaymentChart::PeriodAt(const QPoint& pos) const {
+  const int n = static_cast<int>(series_.interest.size());
+  const QRect plot = LayoutIn(rect()).plot;
+  if (n == 0 || plot.width() < 10 || !plot.contains(pos)) return 0;
+  const long long offset = pos.x() - plot.left();
+  return std::clamp(static_cast<int>(offset * n / plot.width()) + 1, 1, n);
+}
+
+QString RepaymentChart::PeriodTip(int period) const {
+  const int n = static_cast<int>(series_.interest.size());
+  if (period < 1 || period > n) return {};
+  const size_t i = static_cast<size_t>(period - 1);
+  return ToQString(Format("第%d期\n利息 %.3f 元\n本金 %.3f 元\n剩余本金 %.3f 元", period,
+                          series_.interest[i], series_.principal[i], series_.balance[i]));
+}
+
+bool RepaymentChart::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QString tip = PeriodTip(PeriodAt(help->pos()));
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), tip, this);
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void RepaymentChart::Paint(QPainter& p, const QRect& area) const {
+  const QFontMetrics fm(font());
+  const Layout l = LayoutIn(area);
+  const int lineH = l.lineH, leftW = l.leftW, rightW = l.rightW;
+  const AxisTicks left = l.left, right = l.right;
+  const QRect plot = l.plot;
   const QColor ink = palette().color(QPalette::WindowText);
   p.setPen(ink);
   p.drawRect(area.adjusted(0, 0, -1, -1));

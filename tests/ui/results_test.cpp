@@ -508,6 +508,18 @@ TEST_F(ResultsTest, TheChartFollowsTheScheduleAndExportsAsPng) {
   }
 }
 
+TEST_F(ResultsTest, TheChartNamesThePeriodUnderThePointer) {
+  RepaymentChart chart(nullptr);
+  chart.resize(400, 260);
+  chart.SetSeries({1000, {10, 5}, {500, 500}, {500, 0}});
+  const int y = chart.height() / 2;
+  EXPECT_EQ(chart.PeriodAt({chart.width() * 3 / 10, y}), 1);
+  EXPECT_EQ(chart.PeriodAt({chart.width() * 7 / 10, y}), 2);
+  EXPECT_EQ(chart.PeriodAt({2, 2}), 0);  // the legend, outside the plot
+  EXPECT_EQ(chart.PeriodTip(2).toStdString(), "第2期\n利息 5.000 元\n本金 500.000 元\n剩余本金 0.000 元");
+  EXPECT_TRUE(chart.PeriodTip(3).isEmpty());
+}
+
 // --- accessibility
 
 TEST_F(ResultsTest, FieldsAreNamedAfterTheirLabelsAndUnits) {
