@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <cstdio>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include "controls/chart_view.h"
 #include "controls/context_menus.h"
 #include "controls/page.h"
+#include "controls/paste_rule.h"
 #include "driver.h"
 #include "driver_input.h"
 #include "driver_text.h"
@@ -66,6 +68,7 @@ class ScriptCommands {
   static bool Type(ScriptDriver& d, CommandLine& c);
   static bool Focus(ScriptDriver& d, CommandLine& c);
   static bool Set(ScriptDriver& d, CommandLine& c);
+  static bool Paste(ScriptDriver& d, CommandLine& c);
   static bool Click(ScriptDriver& d, CommandLine& c);
   static bool Select(ScriptDriver& d, CommandLine& c);
   static bool Date(ScriptDriver& d, CommandLine& c);
@@ -94,6 +97,7 @@ bool ScriptCommands::Execute(ScriptDriver& d, std::string_view raw, int lineNo) 
       {"type", Needs::Window, &Type},
       {"focus", Needs::Control, &Focus},
       {"set", Needs::Control, &Set},
+      {"paste", Needs::UsableControl, &Paste},
       {"click", Needs::UsableControl, &Click},
       {"select", Needs::UsableControl, &Select},
       {"date", Needs::UsableControl, &Date},
@@ -257,6 +261,17 @@ bool ScriptCommands::Set(ScriptDriver& d, CommandLine& c) {
   return true;
 }
 
+// The text arrives in one piece, as from the clipboard, over the whole text.
+bool ScriptCommands::Paste(ScriptDriver& d, CommandLine& c) {
+  if (!qobject_cast<QLineEdit*>(c.control) && !qobject_cast<QPlainTextEdit*>(c.control))
+    return d.Error(c.lineNo, "control " + std::string(c.idText) + " is not an edit");
+  c.control->setFocus(Qt::MouseFocusReason);
+  c.page->SelectAll(c.id);
+  PasteIntoEdit(c.control, Q(c.rest));
+  d.Settle();
+  return true;
+}
+
 bool ScriptCommands::Click(ScriptDriver& d, CommandLine& c) {
   auto* button = qobject_cast<QAbstractButton*>(c.control);
   if (!button) return d.Error(c.lineNo, "control " + std::string(c.idText) + " is not a button");
@@ -340,9 +355,9 @@ bool ScriptCommands::Menu(ScriptDriver& d, CommandLine& c) {
         list->setCurrentItem(list->topLevelItem(row), 0,
                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
       menu = BuildListMenu(*c.page, id);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && row < 0) {
-      edit->setFocus(Qt::MouseFocusReason);
-      menu = BuildEditMenu(edit);
+    } else if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) && row < 0) {
+      w->setFocus(Qt::MouseFocusReason);
+      menu = BuildEditMenu(w);
     } else {
       return d.Error(c.lineNo, "control " + std::string(target) + " has no context menu");
     }

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextDocumentFragment>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -12,6 +14,7 @@
 #include "controls/chart_view.h"
 #include "controls/field_edit.h"
 #include "controls/page.h"
+#include "controls/paste_rule.h"
 #include "controls/qt_text.h"
 #include "controls/save_dialog.h"
 
@@ -41,28 +44,63 @@ std::string PageTitle(const QWidget* page) {
   return page ? ToStdString(page->windowTitle()) : std::string();
 }
 
-std::unique_ptr<QMenu> BuildEditMenu(QLineEdit* edit) {
+namespace {
+
+// What the edit menu needs of a single- or a multi-line edit.
+struct EditState {
+  bool input, hasText, selected, canUndo;
+};
+
+EditState StateOf(const QWidget* w) {
+  if (auto* e = qobject_cast<const QLineEdit*>(w))
+    return {!e->isReadOnly(), !e->text().isEmpty(), e->hasSelectedText(), e->isUndoAvailable()};
+  auto* m = qobject_cast<const QPlainTextEdit*>(w);
+  return {!m->isReadOnly(), !m->document()->isEmpty(), m->textCursor().hasSelection(),
+          m->document()->isUndoAvailable()};
+}
+
+void CopyEditText(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return CopyFieldText(e);
+  auto* m = qobject_cast<QPlainTextEdit*>(w);
+  const QTextCursor c = m->textCursor();
+  QGuiApplication::clipboard()->setText(c.hasSelection() ? c.selection().toPlainText()
+                                                         : m->toPlainText());
+}
+
+void RemoveSelection(QWidget* w, bool copyFirst) {
+  if (copyFirst) CopyEditText(w);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->del();
+  else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->textCursor().removeSelectedText();
+}
+
+}  // namespace
+
+std::unique_ptr<QMenu> BuildEditMenu(QWidget* edit) {
   auto menu = std::make_unique<QMenu>(edit);
-  const bool input = !edit->isReadOnly();
-  const bool hasText = !edit->text().isEmpty();
-  const bool selected = edit->hasSelectedText();
-  if (input) {
-    QObject::connect(AddEntry(*menu, "撤销", edit->isUndoAvailable()), &QAction::triggered, edit,
-                     &QLineEdit::undo);
+  const EditState s = StateOf(edit);
+  if (s.input) {
+    QObject::connect(AddEntry(*menu, "撤销", s.canUndo), &QAction::triggered, edit, [edit] {
+      if (auto* e = qobject_cast<QLineEdit*>(edit)) e->undo();
+      else static_cast<QPlainTextEdit*>(edit)->undo();
+    });
     menu->addSeparator();
-    QObject::connect(AddEntry(*menu, "剪切", selected), &QAction::triggered, edit, &QLineEdit::cut);
+    QObject::connect(AddEntry(*menu, "剪切", s.selected), &QAction::triggered, edit,
+                     [edit] { RemoveSelection(edit, true); });
   }
-  QObject::connect(AddEntry(*menu, "复制", hasText), &QAction::triggered, edit,
-                   [edit] { CopyFieldText(edit); });
-  if (input) {
+  QObject::connect(AddEntry(*menu, "复制", s.hasText), &QAction::triggered, edit,
+                   [edit] { CopyEditText(edit); });
+  if (s.input) {
     const bool canPaste = !QGuiApplication::clipboard()->text().isEmpty();
     QObject::connect(AddEntry(*menu, "粘贴", canPaste), &QAction::triggered, edit,
-                     [edit] { PasteIntoField(edit); });
-    QObject::connect(AddEntry(*menu, "删除", selected), &QAction::triggered, edit, &QLineEdit::del);
+                     [edit] { PasteIntoEdit(edit, QGuiApplication::clipboard()->text()); });
+    QObject::connect(AddEntry(*menu, "删除", s.selected), &QAction::triggered, edit,
+                     [edit] { RemoveSelection(edit, false); });
   }
   menu->addSeparator();
-  QObject::connect(AddEntry(*menu, "全选", hasText), &QAction::triggered, edit,
-                   &QLineEdit::selectAll);
+  QObject::connect(AddEntry(*menu, "全选", s.hasText), &QAction::triggered, edit, [edit] {
+    if (auto* e = qobject_cast<QLineEdit*>(edit)) e->selectAll();
+    else static_cast<QPlainTextEdit*>(edit)->selectAll();
+  });
   return menu;
 }
 

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-class QLineEdit;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -18,8 +17,9 @@ namespace calctool {
 class CPage;
 class RepaymentChart;
 
-// An edit's: "复制" and "全选"; an input also "撤销", "剪切", "粘贴", "删除".
-std::unique_ptr<QMenu> BuildEditMenu(QLineEdit* edit);
+// An edit's (single- or multi-line): "复制" and "全选"; an input also "撤销",
+// "剪切", "粘贴" (by the paste rule, controls/paste_rule.h) and "删除".
+std::unique_ptr<QMenu> BuildEditMenu(QWidget* edit);
 // A list's: "复制" (the selected rows), "全部复制" and "导出CSV…".
 std::unique_ptr<QMenu> BuildListMenu(CPage& page, int id);
 // The page background's: "复制全部结果", and "复制" when the click was on a

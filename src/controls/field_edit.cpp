@@ -174,8 +174,5 @@ void CopyFieldText(const QLineEdit* edit) {
   QGuiApplication::clipboard()->setText(text);
 }
 
-void PasteIntoField(QLineEdit* edit) {
-  if (edit && !edit->isReadOnly()) edit->paste();
-}
 
 }  // namespace calctool

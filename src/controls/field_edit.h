@@ -67,8 +67,4 @@ void SetResultInk(QWidget* w, bool fullContrast);
 // Copies an edit's selection, or its whole text when nothing is selected.
 void CopyFieldText(const QLineEdit* edit);
 
-// The paste of the edit's context menu: every paste from the menu goes
-// through here.
-void PasteIntoField(QLineEdit* edit);
-
 }  // namespace calctool

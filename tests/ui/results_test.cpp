@@ -332,6 +332,14 @@ TEST_F(ResultsTest, EditMenusCopyAndInputMenusAlsoPaste) {
   EXPECT_EQ(MenuEntries(*BuildEditMenu(Field(1033))), (std::vector<std::string>{"复制", "全选"}));
   QGuiApplication::clipboard()->setText("2.5");
   Script("set 1436 \nmenu 1436 粘贴\nexpect 1436 2.5");
+  // the menu's paste keeps the paste rule: a code too long is refused whole
+  QGuiApplication::clipboard()->setText("5101001");
+  driver_->ClearMessages();
+  Script("set 1435 51\nmenu 1435 粘贴\nexpect 1435 51");
+  EXPECT_EQ(LastMessage(), "提示信息 | 此处最多只能输入 6 个字符。");
+  // the general calculator's expression is a multi-line edit with the same menu
+  Script("tree 综合计算\nset 1058 1+2\nmenu 1058 全选\nmenu 1058 复制");
+  EXPECT_EQ(Clipboard(), "1+2");
 }
 
 TEST_F(ResultsTest, CopyAllResultsGivesLabelValueUnitLinesInTabOrder) {
