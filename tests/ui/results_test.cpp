@@ -2,9 +2,14 @@
 // a cut figure, the read-only look, copy from fields, pages and lists, CSV
 // and PNG export through the save dialog, and the names screen readers say.
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QImage>
 #include <QMenu>
 #include <QTreeWidget>
@@ -407,6 +412,30 @@ TEST_F(ResultsTest, SeveralSelectedRowsCopyTogether) {
   Script("key Ctrl+C");
   const auto table = ListTable(*Top(), 1043, ListRows::All);
   EXPECT_EQ(Clipboard(), TabSeparatedText({table[0], table[1], table[3]}));
+}
+
+TEST_F(ResultsTest, AListCellCutShortShowsWholeInItsTooltip) {
+  Script("page 股票类/详细盈亏\nset 1191 600100\nset 1195 1000\nclick 1205");
+  auto* list = qobject_cast<QTreeWidget*>(Top()->Control(1043));
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  auto tipAt = [list](int col) {
+    // A tooltip goes after a short delay: let the last one go first.
+    QToolTip::hideText();
+    QElapsedTimer waited;
+    waited.start();
+    while (QToolTip::isVisible() && waited.elapsed() < 3000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QRect cell = list->visualItemRect(list->topLevelItem(0));
+    const int x = list->header()->sectionViewportPosition(col) + list->columnWidth(col) / 2;
+    const QPoint at(x, cell.center().y());
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+  };
+  Top()->ListSetCell(1043, 0, 6, "61725000000000000.000");
+  EXPECT_EQ(tipAt(6), "61725000000000000.000");
+  Top()->ListSetCell(1043, 0, 6, "1");
+  EXPECT_EQ(tipAt(6), "");
 }
 
 TEST_F(ResultsTest, ListsExportCsvThatReadsBackCellByCell) {
