@@ -523,6 +523,13 @@ bool CPage::UpdateData(bool save) {
   return !dx.Failed();
 }
 
+void CPage::UpdateFields(std::initializer_list<int> ids) {
+  DataExchange dx(*this, std::span<const int>(ids.begin(), ids.size()));
+  ++formWrites_;
+  DoDataExchange(dx);
+  --formWrites_;
+}
+
 int CPage::MessageBox(std::string_view text, std::string_view caption, MsgIcon icon) {
   return ShowMessage(this, text, caption, icon);
 }

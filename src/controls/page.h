@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <ctime>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -203,6 +204,11 @@ class CPage : public QDialog, public KeyRouted {
 
   // --- data exchange
   bool UpdateData(bool save);
+  // Writes the members of the named fields, and only those, as
+  // UpdateData(false) does: a choice that brings its own fee rate shows that
+  // rate, and what was typed into the other fields since the last
+  // computation stays as typed (the next computation reads it).
+  void UpdateFields(std::initializer_list<int> ids);
   // True while UpdateData(false) writes the form: change handlers that act
   // on what the user types (lookups, live updates) can then stand aside.
   bool WritingForm() const { return formWrites_ > 0; }
