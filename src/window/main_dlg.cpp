@@ -123,6 +123,9 @@ void CMainDlg::ShowPage(int index) {
     }
     pages_[index] = page;
     isNew = true;
+    // The page is called after its tree item (its exports take that name).
+    for (const TreeItem& item : TreeItems())
+      if (item.index == index) page->setWindowTitle(QString::fromUtf8(item.label));
   }
   if (currentPage_ && currentPage_ != page) currentPage_->hide();
   if (isNew) {
