@@ -65,6 +65,7 @@ struct Lifecycle {
   int widgetHigh = 0;              // the most widgets seen at once
   int freshIdles = 0;              // idles left at which Qt may still be settling in
   bool settled = false;            // the first window is up, or the thread waits on the host
+  QCoreApplication* watchedHostApp = nullptr;
 };
 
 Lifecycle& State() {
@@ -202,11 +203,26 @@ void OpenOnGuiThread() {
     s.wanted = false;
   });
   g_pMainDlg.store(dlg);
+  // A host's own application quitting takes the calculator with it.
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, dlg, &CMainDlg::OnCancel);
   dlg->show();
   dlg->raise();
   dlg->activateWindow();
   Lifecycle& s = State();
   std::lock_guard lock(s.mutex);
+  if (std::this_thread::get_id() != s.windowThreadId && s.watchedHostApp != qApp) {
+    // A host that lets its application go with the calculator open (its
+    // main returning): the window goes with the application's windows, and
+    // the next opening must not raise what is left of it.
+    s.watchedHostApp = qApp;
+    QObject::connect(qApp, &QObject::destroyed, [] {
+      g_pMainDlg.store(nullptr);
+      Lifecycle& state = State();
+      std::lock_guard destroyedLock(state.mutex);
+      state.wanted = false;
+      state.watchedHostApp = nullptr;
+    });
+  }
   if (std::this_thread::get_id() == s.windowThreadId) {
     s.freshIdles = 3;  // its first paints come in over the next few turns
     RegisterEndingForQtLocked(s);
