@@ -131,29 +131,22 @@ void EndWindowThread() {
   // Qt is below us on this very stack, and nothing else runs it.
   if (std::this_thread::get_id() == s.windowThreadId) return;
   const auto finished = [&] { return s.thread == WindowThread::Finished; };
-  if (s.inHostCall > 0 &&
-      !s.changed.wait_for(lock, kHostCallWait, [&] { return s.inHostCall == 0 || finished(); })) {
-    s.abandoned = true;
-    return;
-  }
+  const auto outOfHostCall = [&] { return s.inHostCall == 0 || finished(); };
+  // A window thread still making its application reads `ending` once it
+  // has made it, and goes without opening the window.
   if (s.ownApp)
     QMetaObject::invokeMethod(s.ownApp, TearDownOnWindowThread, Qt::QueuedConnection);
-  // The window thread reads `ending` once its application is made; a
-  // callback it enters meanwhile is waited for as above.
-  const auto deadline = std::chrono::steady_clock::now() + kTearDownWait;
-  for (;;) {
-    if (s.changed.wait_until(lock, deadline, [&] { return finished() || s.inHostCall > 0; })) {
-      if (finished()) return;
-      if (!s.changed.wait_for(lock, kHostCallWait,
-                              [&] { return s.inHostCall == 0 || finished(); })) {
-        s.abandoned = true;
-        return;
-      }
-      continue;
+  auto deadline = std::chrono::steady_clock::now() + kTearDownWait;
+  while (!finished()) {
+    if (s.inHostCall > 0) {
+      // The tear-down waits behind the callback; its time starts after.
+      if (!s.changed.wait_for(lock, kHostCallWait, outOfHostCall)) break;
+      deadline = std::chrono::steady_clock::now() + kTearDownWait;
+    } else if (s.changed.wait_until(lock, deadline) == std::cv_status::timeout) {
+      break;
     }
-    s.abandoned = true;
-    return;
   }
+  if (!finished()) s.abandoned = true;
 }
 
 void EnterHostCall() noexcept {
@@ -264,6 +257,10 @@ void RunWindowThread() {
                    &app, OnWindowThreadIdle);
   OpenOnGuiThread();
   app.exec();
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.abandoned) StopForGood();  // Qt's statics may be going already
+  }
   // Ended by the process ending: the window goes before its application.
   delete g_pMainDlg.exchange(nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -281,6 +278,8 @@ void WindowThreadMain() {
     s.settled = true;
     s.changed.notify_all();
   }
+  // Qt's exit handlers still reach the data Qt keeps for this thread, which
+  // the thread's own end would free: it stays, idle, until the process goes.
   StopForGood();
 }
 
@@ -301,7 +300,7 @@ int ShowCalculator() {
     s.thread = WindowThread::Running;
     std::thread thread(WindowThreadMain);
     s.windowThreadId = thread.get_id();
-    thread.detach();  // it ends with the process, or before it with EndWindowThread
+    thread.detach();  // it stays until the process is gone
     // The first window brings up most of Qt's statics. Until it has, a
     // thread that never reached the module could end the process with
     // statics newer than the ending handler; so the first opening returns

@@ -2,7 +2,7 @@
 //
 // The first call, in a process without a Qt application, starts the
 // module's window thread, which owns Qt and runs the window; the call
-// returns at once. In a process that already runs a Qt application the
+// returns once the window is up, or the window thread waits on the host. In a process that already runs a Qt application the
 // window opens on that application's GUI thread instead. While a window is
 // open (or opening) a call only raises it, restoring it when minimised;
 // after a close the next call opens a fresh window on the same thread.
