@@ -34,8 +34,10 @@ namespace {
 // then, making it the newest of all. A thread that never reached the
 // module may end the process too; for it the handler is registered again
 // whenever the window thread may have brought up more of Qt (its
-// application made, a window opened, new widgets made), so that it is
-// newer than Qt's statics of that moment.
+// application made, a window opened, new widgets made) and each time it
+// calls into the host, so that it is newer than Qt's statics of that
+// moment. The first window brings up most of them, so the first opening
+// returns only once that window is up.
 //
 // The window thread is never waited for without end: a host callback gets
 // kHostCallWait, the tear-down kTearDownWait. Past that the process goes
