@@ -192,7 +192,8 @@ TEST_F(FormRulesTest, AFailedReadLeavesEveryTypedFieldAsTyped) {
 }
 
 // 4. A choice that brings a figure of its own (a trade type's fee rate, a
-// product's fee rate) sets that field and no other: what was typed since
+// product's fee rate, a direction's ratio, a limit's premium) sets that
+// field and no other: what was typed since
 // the last computation stays as typed, readable or not.
 struct ChoiceCase {
   int page;
@@ -211,6 +212,9 @@ const ChoiceCase kChoiceCases[] = {
     {1114, "set 1486 3\nclick 1202", "set 1485 700000\nset 1486 4", "select 1484 6", 1490, "0.02"},
     {1114, "set 1486 3\nclick 1202", "set 1490 5\nset 1485 abc\nset 1486 -", "select 1484 14", 1490,
      "0.01"},
+    {1113, "set 1411 10000\nset 1412 1000\nset 1477 10\nset 1480 5\nclick 1202",
+     "set 1411 20000\nset 1480 x", "select 1478 1", 1479, "0.9"},
+    {1079, "click 1202", "set 1227 200000\nset 1337 5-", "select 1040 1", 1343, "817"},
 };
 
 TEST_F(FormRulesTest, AChoiceSetsItsOwnFieldAndKeepsWhatWasTyped) {
