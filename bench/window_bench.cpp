@@ -9,6 +9,7 @@
 //   warm reopen    a window opened again in the same process
 //   page switch    a click on each of the 36 pages, first visits, then revisits
 //   schedule fill  the loan's repayment schedule window with 1199 periods
+//                  (its list and its chart)
 //   memory         resident memory once every page has been shown
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
@@ -43,6 +44,7 @@
 
 #include "common/format.h"
 #include "common/title_gradient.h"
+#include "controls/chart_view.h"
 #include "controls/page.h"
 #include "pages/bank/CListDlg.h"
 #include "pages/bank/loan_math.h"
@@ -498,9 +500,77 @@ void PageSwitch(benchmark::State& state, const std::string& name, bool revisit) 
 
 constexpr int kSchedulePeriods = 1199;
 
+// The schedule window's layout: its size, the list's and the chart's place.
+struct ScheduleLayout {
+  QSize size;
+  QRect list;
+  QRect chart;
+};
+
+const ScheduleLayout& CalculatorScheduleLayout() {
+  static const ScheduleLayout layout = [] {
+    ScheduleLayout out{QSize(600, 450), QRect(0, 0, 600, 450), QRect()};
+    CListDlg window(nullptr, 12, 0, 1e5, 1e4, 0.004);
+    window.Create(nullptr);
+    out.size = window.size();
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+      if (qobject_cast<QTreeWidget*>(w)) out.list = w->geometry();
+      if (qobject_cast<RepaymentChart*>(w)) out.chart = w->geometry();
+    }
+    return out;
+  }();
+  return layout;
+}
+
+// The repayment chart drawn the plain way: axes, a stacked bar per period
+// (interest on principal) and the balance as a line, a legend and labels.
+class BareChart : public QWidget {
+ public:
+  BareChart(const LoanSchedule& schedule, double amount, QWidget* parent)
+      : QWidget(parent), schedule_(schedule), amount_(amount) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect plot = rect().adjusted(60, 40, -60, -24);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawText(8, 16, QStringLiteral("剩余本金  本金  利息"));
+    for (int t = 0; t <= 5; ++t) {
+      const int y = plot.bottom() - plot.height() * t / 5;
+      p.drawLine(plot.left(), y, plot.right(), y);
+      p.drawText(4, y + 4, QString::number(amount_ * t / 5, 'f', 0));
+      p.drawText(plot.right() + 4, y + 4, QString::number(t));
+    }
+    const int n = static_cast<int>(schedule_.rows.size());
+    if (n == 0) return;
+    double top = 0;
+    for (const ScheduleRow& r : schedule_.rows) top = std::max(top, r.interest + r.principal);
+    const double perPeriod = static_cast<double>(plot.width()) / n;
+    QPolygonF balance;
+    for (int i = 0; i < n; ++i) {
+      const ScheduleRow& r = schedule_.rows[i];
+      const int x = plot.left() + static_cast<int>(i * perPeriod);
+      const int w = std::max(1, static_cast<int>(perPeriod));
+      const int hi = static_cast<int>(plot.height() * r.interest / top);
+      const int hp = static_cast<int>(plot.height() * r.principal / top);
+      p.fillRect(x, plot.bottom() - hp, w, hp, QColor(90, 140, 210));
+      p.fillRect(x, plot.bottom() - hp - hi, w, hi, QColor(230, 150, 60));
+      balance << QPointF(x + perPeriod / 2, plot.bottom() - plot.height() * r.balance / amount_);
+    }
+    p.setPen(QPen(QColor(200, 40, 40), 2));
+    p.drawPolyline(balance);
+  }
+
+ private:
+  const LoanSchedule& schedule_;
+  double amount_;
+};
+
 void ScheduleFill(benchmark::State& state, const std::string& name) {
   const double rate = PeriodRate(4.9, 1);
   const double payment = AnnuityPayment(1e6, rate, kSchedulePeriods);
+  if (name != "ours") CalculatorScheduleLayout();  // read before the clock runs
+  LoanSchedule schedule;
   for (auto _ : state) {
     const auto start = Clock::now();
     std::unique_ptr<QWidget> window;
@@ -509,14 +579,16 @@ void ScheduleFill(benchmark::State& state, const std::string& name) {
       list->Create(nullptr);
       window.reset(list);
     } else {
-      // The same rows in a plain list of five columns.
+      // The same rows in a plain list of five columns, and the same chart
+      // drawn the plain way, placed as the calculator's window has them.
+      const ScheduleLayout& layout = CalculatorScheduleLayout();
       window = std::make_unique<QWidget>();
       window->setFont(CalculatorGeometry().font);
       auto* list = new QTreeWidget(window.get());
       list->setRootIsDecorated(false);
       list->setUniformRowHeights(true);
       list->setHeaderLabels({"期次", "利息", "本金", "本息合计", "剩余本金"});
-      const LoanSchedule schedule = BuildSchedule(0, kSchedulePeriods, 1e6, payment, rate);
+      schedule = BuildSchedule(0, kSchedulePeriods, 1e6, payment, rate);
       QList<QTreeWidgetItem*> rows;
       for (const ScheduleRow& r : schedule.rows) {
         rows.push_back(new QTreeWidgetItem(QStringList{
@@ -531,8 +603,9 @@ void ScheduleFill(benchmark::State& state, const std::string& name) {
           QString::fromStdString(Format("%.3lf", schedule.principal)),
           QString::fromStdString(Format("%.3lf", schedule.total))}));
       list->addTopLevelItems(rows);
-      window->resize(600, 450);
-      list->setGeometry(window->rect());
+      window->resize(layout.size);
+      list->setGeometry(layout.list);
+      if (layout.chart.isValid()) (new BareChart(schedule, 1e6, window.get()))->setGeometry(layout.chart);
     }
     window->show();
     FinishPaint();
