@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The install as a host author meets it: installed into a staging folder,
+# the minimal C host of docs/hosting.md is built out of tree against it
+# twice (CMake package, pkg-config) and run against the staged module;
+# the Qt host of the guide is built; the installed sample host finds its
+# module; the module's dynamic symbol table holds the four exports only.
+#
+#   install.sh SOURCE_DIR BUILD_DIR LIBDIR
+set -euo pipefail
+SOURCE="$1"
+BUILD="$2"
+LIBDIR="$3"
+EXAMPLES="$SOURCE/docs/examples"
+
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+STAGE="$WORK/stage"
+export QT_QPA_PLATFORM=offscreen
+unset CMAKE_PREFIX_PATH PKG_CONFIG_PATH
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$BUILD" --prefix "$STAGE" >/dev/null
+MODULE="$STAGE/$LIBDIR/libcalctool.so"
+
+# The unversioned name hosts load leads to the versioned file, whose
+# soname carries the major version.
+[[ -L "$MODULE" ]] || fail "$MODULE is not a link"
+[[ "$(readlink -f "$MODULE")" == "$(readlink -f "$STAGE/$LIBDIR/libcalctool.so.1")" ]] ||
+  fail "libcalctool.so and libcalctool.so.1 differ"
+readelf -d "$MODULE" | grep -q 'Library soname: \[libcalctool\.so\.1\]' || fail "soname"
+
+exports="$(nm -D --defined-only --format=posix "$MODULE" | awk '{print $1}' | sort | tr '\n' ' ')"
+expected="CALCTOOL_SetCallBack CALCTOOL_SetCallBack2 CALCTOOL_SetCallBack3 CALCTOOL_ShowFunc "
+[[ "$exports" == "$expected" ]] || fail "exports are: $exports"
+
+# Runs a host, answers its console until the window has asked for display
+# scaling (the window is up), then ends the host with "q".
+run_host() {  # $1: host program
+  local out="$WORK/host.out" console="$WORK/console"
+  rm -f "$out" "$console"
+  mkfifo "$console"
+  timeout 60 "$1" <"$console" >"$out" 2>&1 &
+  local pid=$!
+  exec 3>"$console"
+  for _ in $(seq 1 300); do  # up to a minute on a busy machine
+    grep -q "display operation 4" "$out" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  echo q >&3
+  exec 3>&-
+  local status=0
+  wait "$pid" || status=$?
+  grep -q "display operation 4" "$out" || { cat "$out" >&2; fail "$1: the window never opened"; }
+  [[ $status -eq 0 ]] || { cat "$out" >&2; fail "$1 ended with status $status"; }
+}
+
+# The C host with the CMake package.
+cmake -S "$EXAMPLES/c-host" -B "$WORK/c-cmake" -DCMAKE_PREFIX_PATH="$STAGE" >/dev/null
+cmake --build "$WORK/c-cmake" >/dev/null
+run_host "$WORK/c-cmake/minimal_host"
+
+# The C host with pkg-config.
+mkdir "$WORK/c-make"
+PKG_CONFIG_PATH="$STAGE/$LIBDIR/pkgconfig" make -s -C "$WORK/c-make" -f "$EXAMPLES/c-host/Makefile"
+run_host "$WORK/c-make/minimal_host"
+
+# Both found the staged module, not some other one.
+for host in "$WORK/c-cmake/minimal_host" "$WORK/c-make/minimal_host"; do
+  grep -qF "$MODULE" "$host" || fail "$host does not load $MODULE"
+done
+
+# The Qt host of the guide builds against the same install.
+cmake -S "$EXAMPLES/qt-host" -B "$WORK/qt" -DCMAKE_PREFIX_PATH="$STAGE" >/dev/null
+cmake --build "$WORK/qt" >/dev/null
+
+# The installed sample host finds the installed module by itself.
+echo q | timeout 60 "$STAGE/bin/calctool-demo" >"$WORK/demo.out" 2>&1 ||
+  { cat "$WORK/demo.out" >&2; fail "the installed calctool-demo"; }
+echo "install, both host builds and the installed sample host: ok"
