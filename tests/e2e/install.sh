@@ -20,6 +20,21 @@ unset CMAKE_PREFIX_PATH PKG_CONFIG_PATH
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The guide shows the example sources as they are (each block follows a
+# comment naming its file), so the recipes built here are the guide's.
+GUIDE="$SOURCE/docs/hosting.md"
+shown=0
+while read -r path; do
+  awk -v marker="<!-- $path -->" '
+    $0 == marker { found = 1; next }
+    found && !inside && /^```/ { inside = 1; next }
+    inside && /^```$/ { exit }
+    inside { print }' "$GUIDE" | diff -u "$SOURCE/$path" - >&2 ||
+    fail "the guide's copy of $path differs from the file"
+  shown=$((shown + 1))
+done < <(sed -n 's/^<!-- \(docs\/examples\/[^ ]*\) -->$/\1/p' "$GUIDE")
+[[ $shown -ge 5 ]] || fail "the guide shows $shown example files"
+
 cmake --install "$BUILD" --prefix "$STAGE" >/dev/null
 MODULE="$STAGE/$LIBDIR/libcalctool.so"
 
