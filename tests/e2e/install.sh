@@ -3,7 +3,8 @@
 # the minimal C host of docs/hosting.md is built out of tree against it
 # twice (CMake package, pkg-config) and run against the staged module;
 # the Qt host of the guide is built; the installed sample host finds its
-# module; the module's dynamic symbol table holds the four exports only.
+# module and the installed script driver runs; the module's dynamic symbol
+# table holds the four exports only.
 #
 #   install.sh SOURCE_DIR BUILD_DIR LIBDIR
 set -euo pipefail
@@ -37,6 +38,12 @@ done < <(sed -n 's/^<!-- \(docs\/examples\/[^ ]*\) -->$/\1/p' "$GUIDE")
 
 cmake --install "$BUILD" --prefix "$STAGE" >/dev/null
 MODULE="$STAGE/$LIBDIR/libcalctool.so"
+# A sanitizer build's module needs its runtime loaded before it, which no
+# host author's build does; the install is the same as the ordinary build's.
+if readelf -d "$MODULE" | grep -q 'NEEDED.*libasan'; then
+  echo "skipped: the module is built with AddressSanitizer"
+  exit 77
+fi
 
 # The unversioned name hosts load leads to the versioned file, whose
 # soname carries the major version.
@@ -93,4 +100,7 @@ cmake --build "$WORK/qt" >/dev/null
 # The installed sample host finds the installed module by itself.
 echo q | timeout 60 "$STAGE/bin/calctool-demo" >"$WORK/demo.out" 2>&1 ||
   { cat "$WORK/demo.out" >&2; fail "the installed calctool-demo"; }
-echo "install, both host builds and the installed sample host: ok"
+# And the installed script driver runs a script.
+printf 'open\nexpect title 综合计算\n' | LC_ALL=C.UTF-8 timeout 60 "$STAGE/bin/calctool-script" - \
+  >"$WORK/script.out" 2>&1 || { cat "$WORK/script.out" >&2; fail "the installed calctool-script"; }
+echo "install, both host builds and the installed programs: ok"
