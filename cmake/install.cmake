@@ -66,7 +66,6 @@ endif()
 set(CPACK_PACKAGE_NAME calctool)
 set(CPACK_PACKAGE_VENDOR "calctool")
 set(CPACK_PACKAGE_CONTACT "calctool developers <calctool@example.org>")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY calctool)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL module tools)
@@ -77,8 +76,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_MODULE_PACKAGE_NAME calctool)
 set(CPACK_DEBIAN_MODULE_PACKAGE_SECTION libs)
-# A shlibs file, so that packages linking the module get their dependency
-# on it from dpkg-shlibdeps too.
+# The shlibs file a package of a shared library carries, for the rare
+# program that links the module rather than loading it.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_MODULE_DESCRIPTION
