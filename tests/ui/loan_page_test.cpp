@@ -48,9 +48,17 @@ TEST_F(LoanPageTest, ComputesTheAmountAndTheRate) {
   Script("click 1026\nset 1038 12\nset 1017 6\nset 1018 1000\nclick 1\nexpect 1029 11618.93");
   Script("click 1027\nset 1029 100000\nset 1038 12\nset 1018 8606.643\nclick 1\n"
          "expect 1017 6.0000");
-  // Borrowing exactly what the payments add up to is a rate of about zero.
-  Script("set 1029 12000\nset 1018 1000\nclick 1");
-  EXPECT_LT(std::stod(Q("1017")), 0.01);
+  // Borrowing exactly what the payments add up to is a rate of zero.
+  Script("set 1029 12000\nset 1018 1000\nclick 1\nexpect 1017 0.0000");
+  EXPECT_TRUE(driver_->Messages().empty());
+}
+
+TEST_F(LoanPageTest, SmallLoansShowTheirRateToTheLastDecimal) {
+  // 505 for 500 after a month is 1 % a month; 10000 in three payments of
+  // 3400 is 11.96046 % (the exact root, bisected in rational arithmetic).
+  Script("click 1027\nset 1029 500\nset 1038 1\nset 1018 505\nclick 1\nexpect 1017 12.0000");
+  Script("set 1029 10000\nset 1038 3\nset 1018 3400\nclick 1\nexpect 1017 11.9605");
+  Script("set 1029 0.01\nset 1038 1\nset 1018 0.01\nclick 1\nexpect 1017 0.0000");
   EXPECT_TRUE(driver_->Messages().empty());
 }
 

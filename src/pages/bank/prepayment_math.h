@@ -66,12 +66,13 @@ struct PrepayResult {
   YearMonth lastPayment;    // the new last payment month
 };
 
-// The number of months a shortened term takes to repay `rest` at about the
-// old `payment`: payments are counted, each discounted one month more than
-// the last (the first not at all), up to and including the one that takes
-// their sum past the rest. Never more than `remainingMonths`: a repayment
-// that is not negative stays below it, and the cap ends the count where the
-// payments never catch up (no payment, or a negative repayment).
+// The number of months a shortened term takes to repay `rest` at the old
+// `payment`: the fewest whose payments, each discounted to the month before
+// the first, repay it. A rest within a billionth of what the payments are
+// worth counts as repaid, so that a repayment of 0 keeps the schedule's
+// term. Never more than `remainingMonths`, which ends the count where the
+// payments never catch up (no payment, or a negative repayment); 0 when
+// there is nothing to repay.
 std::int64_t ShortenedTerm(double rest, double payment, double monthlyRate,
                            std::int64_t remainingMonths);
 

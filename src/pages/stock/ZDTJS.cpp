@@ -50,8 +50,8 @@ void ZDTJS::OnOK() {
   // read back, and every later computation would stop at it.
   limitUp_ = FiniteOrZero(limitUp_);
   limitDown_ = FiniteOrZero(limitDown_);
-  SetText(kLimitUp, FormatLimitPrice(limitUp_));
-  SetText(kLimitDown, FormatLimitPrice(limitDown_));
+  SetText(kLimitUp, FormatLimitPrice(limitUp_, code_));
+  SetText(kLimitDown, FormatLimitPrice(limitDown_, code_));
 }
 
 void ZDTJS::OnChangeCode() {
@@ -65,7 +65,7 @@ void ZDTJS::OnChangeCode() {
   if (!quote) return;  // no host to ask
   basePrice_ = host::DisplayPrice(*quote);
   SetText(kName, quote->name);
-  SetText(kBasePrice, FormatLimitPrice(basePrice_));
+  SetText(kBasePrice, FormatLimitPrice(basePrice_, code));
 }
 
 void ZDTJS::OnBtnClear() {
