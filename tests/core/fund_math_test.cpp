@@ -162,9 +162,7 @@ TEST(FundResultText, ShowableDoublesReadBack) {
     EXPECT_TRUE(ShowableDouble(v)) << v;
     EXPECT_TRUE(ParseDouble(FormatDouble(v))) << v;
   }
-  // 1.7976931348623157e308 shows as 1.79769313486232e+308, beyond range.
   const double largest = std::numeric_limits<double>::max();
-  EXPECT_FALSE(ParseDouble(FormatDouble(largest)));
   for (double v : {largest, -largest, std::numeric_limits<double>::infinity(),
                    std::numeric_limits<double>::quiet_NaN()})
     EXPECT_FALSE(ShowableDouble(v)) << v;

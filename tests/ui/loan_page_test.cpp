@@ -91,10 +91,12 @@ TEST_F(LoanPageTest, TermChangeWritesTheDefaultRateUnlessTheRateIsSought) {
   Script("click 1025\nset 1038 36\nexpect 1017 5.76");
 }
 
-TEST_F(LoanPageTest, TermChangeReadsTheWholeForm) {
-  Script("set 1029\nfocus 1038\ntype 5");
-  EXPECT_EQ(LastMessage(), "提示信息 | 请输入一个数字。");
-  Script("expect focus 1029");
+// The term change reads the whole form; while a field does not read it
+// stays quiet and leaves the rate, then follows the term once it does.
+TEST_F(LoanPageTest, TermChangeWaitsForAFormThatReads) {
+  Script("set 1029\nfocus 1038\nkey End\ntype 5\nexpect focus 1038\nexpect 1038 05\nexpect 1017 0");
+  EXPECT_TRUE(driver_->Messages().empty());
+  Script("set 1029 1000\nset 1038 12\nexpect 1017 5.58");
 }
 
 TEST_F(LoanPageTest, TermOf1200MonthsIsResetToOne) {
