@@ -38,12 +38,6 @@ done < <(sed -n 's/^<!-- \(docs\/examples\/[^ ]*\) -->$/\1/p' "$GUIDE")
 
 cmake --install "$BUILD" --prefix "$STAGE" >/dev/null
 MODULE="$STAGE/$LIBDIR/libcalctool.so"
-# A sanitizer build's module needs its runtime loaded before it, which no
-# host author's build does; the install is the same as the ordinary build's.
-if readelf -d "$MODULE" | grep -q 'NEEDED.*libasan'; then
-  echo "skipped: the module is built with AddressSanitizer"
-  exit 77
-fi
 
 # The unversioned name hosts load leads to the versioned file, whose
 # soname carries the major version.
@@ -55,6 +49,13 @@ readelf -d "$MODULE" | grep -q 'Library soname: \[libcalctool\.so\.1\]' || fail 
 exports="$(nm -D --defined-only --format=posix "$MODULE" | awk '{print $1}' | sort | tr '\n' ' ')"
 expected="CALCTOOL_SetCallBack CALCTOOL_SetCallBack2 CALCTOOL_SetCallBack3 CALCTOOL_ShowFunc "
 [[ "$exports" == "$expected" ]] || fail "exports are: $exports"
+
+# A sanitizer build's module needs its runtime loaded before it, which no
+# host author's build does; the rest is the same as the ordinary build's.
+if readelf -d "$MODULE" | grep -q 'NEEDED.*libasan'; then
+  echo "skipped after the exports: the module is built with AddressSanitizer"
+  exit 77
+fi
 
 # Runs a host, answers its console until the window has asked for display
 # scaling (the window is up), then ends the host with "q".
