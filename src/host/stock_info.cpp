@@ -8,6 +8,7 @@
 #include "common/format.h"
 #include "common/gbk.h"
 #include "host/callbacks.h"
+#include "host/host_call_scope.h"
 
 namespace calctool::host {
 namespace {
@@ -58,8 +59,11 @@ std::optional<StockQuote> LookupStock(std::string_view codeUtf8, MarketQuery mar
   StockQuote quote;
   uint16_t marketCode = g_marketIndicator.load();
   uint16_t* marketOut = market == MarketQuery::Update ? &marketCode : nullptr;
-  callback(code.c_str(), CALCTOOL_STOCK_MODE, name.data(), &quote.currentPrice,
-           &quote.previousClose, marketOut, 0.0, nullptr, nullptr);
+  {
+    HostCallScope inHost;
+    callback(code.c_str(), CALCTOOL_STOCK_MODE, name.data(), &quote.currentPrice,
+             &quote.previousClose, marketOut, 0.0, nullptr, nullptr);
+  }
   quote.name = NameFromBuffer(name);
   if (marketOut != nullptr) {
     g_marketIndicator.store(marketCode);
@@ -87,6 +91,7 @@ bool RequestPriceLimits(std::string_view codeUtf8, double basePrice, double& lim
   const StockInfoCallBack callback = GetStockInfoCallBack();
   if (callback == nullptr) return false;
   const std::string code = Utf8ToGbk(codeUtf8);
+  HostCallScope inHost;
   callback(code.c_str(), CALCTOOL_STOCK_MODE, nullptr, nullptr, nullptr, nullptr, basePrice,
            &limitUp, &limitDown);
   return true;

@@ -224,14 +224,28 @@ TEST(PrepaymentMath, NoFiniteFiguresAreReportedAsSuch) {
       Repay(Loan(1.7e308, 20, 6, 2010, 1, 2012, 1), kRepayWhole),    // the payments overflow
       Repay(Loan(300000, 20, 1e308, 2010, 1, 2012, 1), kRepayWhole),  // the rate overflows
       Repay(Loan(300000, 20, -2400, 2010, 1, 2012, 1), kRepayWhole),  // a rate of -200 % a month
-      Repay(Loan(300000, 20, 6, 2010, 1, 2012, 1), kRepayPart, -1.7e308, kShorterTerm),
-      // Nothing left to spread a negative repayment over.
-      Repay(Loan(12000, 1, 12, 2020, 1, 2021, 1), kRepayPart, -5000, kLowerPayment),
   };
   for (const auto& loan : cases) {
     SCOPED_TRACE(Format("amount %g rate %g extra %g", loan.amount, loan.rate, loan.extra));
     EXPECT_EQ(SolveEarlyRepayment(loan).status, PrepayStatus::kNotFinite);
   }
+}
+
+TEST(PrepaymentMath, NegativePartIsRefusedAfterTheScheduledFigures) {
+  const EarlyRepayment cases[] = {
+      Repay(kMortgage, kRepayPart, -1, kShorterTerm),
+      Repay(kMortgage, kRepayPart, -1.7e308, kLowerPayment),
+      Repay(Loan(12000, 1, 12, 2020, 1, 2021, 1), kRepayPart, -5000, kLowerPayment),
+  };
+  for (const auto& loan : cases) {
+    SCOPED_TRACE(Format("extra %g", loan.extra));
+    const PrepayResult r = SolveEarlyRepayment(loan);
+    EXPECT_EQ(r.status, PrepayStatus::kNegativePart);
+    EXPECT_FALSE(r.repaid);
+  }
+  // Nothing repaid early is a repayment of its own (saves nothing).
+  EXPECT_EQ(SolveEarlyRepayment(Repay(kMortgage, kRepayPart, 0, kShorterTerm)).status,
+            PrepayStatus::kSolved);
 }
 
 TEST(PrepaymentMath, ChoicesOutsideTheListsComputeOnlyTheSchedule) {

@@ -124,6 +124,12 @@ TEST_F(PrepaymentPageTest, PartCoveringTheDebtShowsOnlyTheScheduledFigures) {
   EXPECT_EQ(driver_->Messages(), Messages{"提示信息 | 您的提前还款额已经可以一次还清所有贷款!"});
 }
 
+TEST_F(PrepaymentPageTest, NegativePartIsRefusedAfterTheScheduledFigures) {
+  Script(std::string(kMortgage) + "select 1394 1\nset 1393 -5000\nclick 1202\n" + kScheduled +
+         "expect 1399 0\nexpect 1400 0\nexpect 1401 0\nexpect focus 1393\nexpect 1393 -5000");
+  EXPECT_EQ(driver_->Messages(), Messages{"提示信息 | 请输入有效数据"});
+}
+
 TEST_F(PrepaymentPageTest, EnterWalksTheInputsAndComputesOnTheLastList) {
   Script(std::string(kMortgage) + "focus 1017\nkey Enter\nexpect focus 1394\n"
          "key Enter\nexpect focus 1395\nexpect 1396 0\n"

@@ -105,6 +105,11 @@ PrepayResult SolveEarlyRepayment(const EarlyRepayment& loan) {
   } else if (loan.mode == kRepayPart) {
     // The repayment month's interest accrues on the balance before the
     // month's payment and the part repaid both go against it.
+    // A negative part would raise the debt instead of repaying any of it.
+    if (!(loan.extra >= 0)) {
+      result.status = PrepayStatus::kNegativePart;
+      return result;
+    }
     const double owed = balance * (1 + rate);
     repaid.due = loan.extra + payment;
     const double rest = owed - repaid.due;
@@ -113,8 +118,7 @@ PrepayResult SolveEarlyRepayment(const EarlyRepayment& loan) {
       return result;
     }
     // The months of the schedule left after the repayment month; a rest
-    // with none to spread it over (only a negative repayment leaves one)
-    // has no new payment.
+    // with none to spread it over has no new payment.
     const int after = months - made - 1;
     if (after < 1) {
       result.status = PrepayStatus::kNotFinite;

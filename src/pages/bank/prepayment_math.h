@@ -49,6 +49,7 @@ enum class PrepayStatus {
   kBadRepayMonth,  // "提前还款时间设置有误!": nothing is set
   kPaysOffAll,     // the part repaid clears the debt: only the scheduled part is set
   kNotFinite,      // the inputs give no finite figures: nothing is set
+  kNegativePart,   // a part repayment below zero would lend more: only the scheduled part is set
 };
 
 struct PrepayResult {

@@ -7,9 +7,9 @@
 
 namespace calctool {
 
-// Whether a double result can go into the form: finite and within 1e308, as
-// the fifteen-digit text of a value nearer the largest double rounds up
-// beyond it and would not read back on the next computation.
+// Whether a double result can go into the form: finite and within 1e308,
+// leaving a margin below the largest double so that a shown figure the next
+// computation reads back and adds to stays finite.
 bool ShowableDouble(double value);
 
 // Trade types in the order of the page's list; 0 is the "choose" entry.
