@@ -2,7 +2,7 @@
 # The install as a host author meets it: installed into a staging folder,
 # the minimal C host of docs/hosting.md is built out of tree against it
 # twice (CMake package, pkg-config) and run against the staged module;
-# the Qt host of the guide is built; the installed sample host finds its
+# the Qt host of the guide is built and run; the installed sample host finds its
 # module and the installed script driver runs; the module's dynamic symbol
 # table holds the four exports only.
 #
@@ -94,9 +94,15 @@ for host in "$WORK/c-cmake/minimal_host" "$WORK/c-make/minimal_host"; do
   grep -qF "$MODULE" "$host" || fail "$host does not load $MODULE"
 done
 
-# The Qt host of the guide builds against the same install.
+# The Qt host of the guide builds against the same install, gets the
+# window's callbacks on its GUI thread and quits with the window open.
 cmake -S "$EXAMPLES/qt-host" -B "$WORK/qt" -DCMAKE_PREFIX_PATH="$STAGE" >/dev/null
 cmake --build "$WORK/qt" >/dev/null
+status=0
+timeout 60 "$WORK/qt/qt_host" 1500 >"$WORK/qt.out" 2>&1 || status=$?
+grep -q "display operation 4 on the GUI thread" "$WORK/qt.out" ||
+  { cat "$WORK/qt.out" >&2; fail "the Qt host got no callback on its GUI thread"; }
+[[ $status -eq 0 ]] || { cat "$WORK/qt.out" >&2; fail "the Qt host ended with status $status"; }
 
 # The installed sample host finds the installed module by itself.
 echo q | timeout 60 "$STAGE/bin/calctool-demo" >"$WORK/demo.out" 2>&1 ||
