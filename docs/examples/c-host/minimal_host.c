@@ -63,7 +63,7 @@ int main(void) {
   }
   setCallBack(StockInfo);
   setCallBack3(HostService);
-  showFunc(); /* returns at once; the window opens on the module's thread */
+  showFunc(); /* the window opens on the module's own thread */
 
   char line[256];
   while (fgets(line, sizeof line, stdin) != NULL && strcmp(line, "q\n") != 0) showFunc();
