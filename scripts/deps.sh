@@ -11,6 +11,7 @@ PACKAGES=(
   libquantlib0-dev        # yield-solve yardstick in the benchmark only
   xvfb xauth xdotool      # the end-to-end test under a real X server
   fonts-wqy-zenhei        # Chinese glyphs for the window
+  dpkg-dev file           # cpack -G DEB: dependencies from dpkg-shlibdeps
 )
 if [[ "${1:-}" == "--with-clang" ]]; then
   PACKAGES+=(clang libclang-rt-14-dev)
