@@ -36,8 +36,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-CExprEvaluator::CExprEvaluator(std::string_view expression) : expression_(expression) {}
-CExprEvaluator::CExprEvaluator(std::string&& expression) : expression_(std::move(expression)) {}
+CExprEvaluator::CExprEvaluator(std::string_view expression)
+    : owned_(expression), expression_(owned_) {}
+CExprEvaluator::CExprEvaluator(std::string&& expression)
+    : owned_(std::move(expression)), expression_(owned_) {}
 
 void CExprEvaluator::AddVariable(std::string_view name, double value) {
   variables_.push_back({value, std::string(name)});

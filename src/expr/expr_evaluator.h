@@ -41,6 +41,13 @@ class CExprEvaluator {
   explicit CExprEvaluator(std::string_view expression);
   explicit CExprEvaluator(std::string&& expression);
   explicit CExprEvaluator(const char* expression) : CExprEvaluator(std::string_view(expression)) {}
+  // Reads the caller's text where it lies, without a copy; the text must
+  // outlive the evaluator and stay unchanged while it evaluates.
+  struct ReadInPlace {};
+  CExprEvaluator(ReadInPlace, const std::string& expression) : expression_(expression) {}
+  // Holds a view of its own text: never copied or moved.
+  CExprEvaluator(const CExprEvaluator&) = delete;
+  CExprEvaluator& operator=(const CExprEvaluator&) = delete;
 
   // A named value that identifiers in the text read (names compare without
   // regard to case; function names and MOD take precedence).
@@ -77,7 +84,8 @@ class CExprEvaluator {
   void Parse();
   static expr::StepResult ApplyRule(int ruleNumber, const StackEntry* popped);
 
-  std::string expression_;  // read without regard to case
+  std::string owned_;            // the text, unless it is read in place
+  std::string_view expression_;  // read without regard to case; a NUL follows it
   std::uint8_t currentTokenKind_ = 0;
   double value_ = 0.0;     // the last number token or reduction result
   const char* name_ = nullptr;  // the last function name, static text
