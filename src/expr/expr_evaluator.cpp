@@ -142,10 +142,10 @@ constexpr std::array<std::uint8_t, 256> BuildCharClasses() {
 }
 constexpr std::array<std::uint8_t, 256> kCharClasses = BuildCharClasses();
 
-// Inline: it runs once per token, from the parse loop.
-inline int CExprEvaluator::NextToken(Cursor& at) {
-  const char* const text = expression_.data();
-  const std::size_t size = expression_.size();
+// Inline: it runs once per token, from the parse loop, which keeps the
+// text's place and size in registers (a store to the stack could otherwise
+// be a store to them).
+inline int CExprEvaluator::NextToken(Cursor& at, const char* text, std::size_t size) {
   std::size_t pos = at.pos;
   for (;;) {
     at.length = 0;
@@ -199,16 +199,16 @@ StepResult CExprEvaluator::ApplyRule(int ruleNumber, const StackEntry* popped) {
 // reduction, so the next number or function token writes them before they
 // are pushed again. States here are the dense numbers of the step table.
 void CExprEvaluator::Parse() {
+  const char* const text = expression_.data();
+  const std::size_t size = expression_.size();
   Cursor at{scanPos_, tokenLength_, value_, name_};
-  int lookahead = NextToken(at);
+  int lookahead = NextToken(at, text, size);
   int top = top_;
-  unsigned kind = currentTokenKind_;
   unsigned state = stack_[top].state;
   unsigned below = top > 0 ? stack_[top - 1].state : 0;
   for (;;) {
     const ParseStep step = kStepTable[state][below][lookahead];
     if (step.kind == ActionKind::kShift) {
-      kind = step.arg;
       if (top + 1 >= kStackSize) {  // a full stack takes no more entries
         syntaxError_ = kSyntaxStackFull;
         break;
@@ -217,7 +217,7 @@ void CExprEvaluator::Parse() {
       stack_[++top] = {step.arg, at.value, at.name};
       below = step.top;
       state = step.arg;
-      lookahead = NextToken(at);
+      lookahead = NextToken(at, text, size);
     } else if (step.kind == ActionKind::kReduce) {
       // A rule that combines entries: pop them (the renamed top among them),
       // leave the result in the registers, push the goto state with it.
@@ -234,7 +234,6 @@ void CExprEvaluator::Parse() {
         syntaxError_ = 3;
         break;
       }
-      kind = next;
       // Never full here: the rule popped at least two entries.
       stack_[++top] = {next, at.value, at.name};
       below = exposed;
@@ -257,7 +256,6 @@ void CExprEvaluator::Parse() {
   lookahead_ = lookahead;
   value_ = at.value;
   name_ = at.name;
-  currentTokenKind_ = static_cast<std::uint8_t>(kind);
   scanPos_ = static_cast<std::uint16_t>(at.pos);
   tokenLength_ = static_cast<std::uint16_t>(at.length);
 }

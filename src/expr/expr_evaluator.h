@@ -77,7 +77,7 @@ class CExprEvaluator {
     std::string name;
   };
 
-  int NextToken(Cursor& at);
+  int NextToken(Cursor& at, const char* text, std::size_t size);
   int ScanNumber(Cursor& at);
   int ScanIdentifier(Cursor& at);
   const Variable* FindVariable(std::string_view name) const;
@@ -86,7 +86,6 @@ class CExprEvaluator {
 
   std::string owned_;            // the text, unless it is read in place
   std::string_view expression_;  // read without regard to case; a NUL follows it
-  std::uint8_t currentTokenKind_ = 0;
   double value_ = 0.0;     // the last number token or reduction result
   const char* name_ = nullptr;  // the last function name, static text
   int mathError_ = 0;
