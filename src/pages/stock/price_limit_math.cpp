@@ -90,6 +90,4 @@ std::string FormatCagePrice(double price, const StockCodeKind& kind) {
 
 std::string FormatLimitPrice(double price) { return FormatFixed(price, 2); }
 
-double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
-
 }  // namespace calctool

@@ -35,8 +35,4 @@ std::string FormatCagePrice(double price, const StockCodeKind& kind);
 // A price with "%.2f", as the limit page shows base price and limits.
 std::string FormatLimitPrice(double price);
 
-// A host's limit answer that is not finite counts as 0, so that the field
-// never shows "inf" or "nan" (which the form could not read back).
-double FiniteOrZero(double value);
-
 }  // namespace calctool
