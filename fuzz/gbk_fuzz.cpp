@@ -53,6 +53,21 @@ bool IsValidUtf8(std::string_view s) {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
+// The tag characters U+E0000..U+E007F (F3 A0 80 80 .. F3 A0 81 BF), which
+// the encoder drops.
+std::string WithoutTagCharacters(std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8.substr(i, 2) == "\xF3\xA0" && i + 3 < utf8.size() &&
+        (static_cast<unsigned char>(utf8[i + 2]) & 0xFE) == 0x80) {
+      i += 3;
+      continue;
+    }
+    out.push_back(utf8[i]);
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -68,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string back = calctool::GbkToUtf8(gbk);
   Check(back.find(kReplacement) == std::string::npos);
   Check(calctool::Utf8ToGbk(back) == gbk);
-  if (IsValidUtf8(bytes) && gbk.find('?') == std::string::npos) Check(back == bytes);
+  if (IsValidUtf8(bytes) && gbk.find('?') == std::string::npos)
+    Check(back == WithoutTagCharacters(bytes));
   return 0;
 }
