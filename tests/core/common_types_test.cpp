@@ -68,7 +68,7 @@ TEST(Gbk, EncodesWhatItCanAndMarksTheRest) {
       {"A\xF3\xA0\x80" "B", "A?B"},   // a sequence cut short keeps the byte after it
       {"A\xE4\xB8" "B\xC3", "A?B?"},  // and another at the very end
       {"A\x80\x80" "B", "A??B"},      // stray continuation bytes, one mark each
-      {"A\xF3\xA0\x80\x81" "B", "AB"},// a tag character shows nothing and goes
+      {"A\xF3\xA0\x80\x81" "B", "AB"},  // a tag character shows nothing and goes
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8ToGbk(c.utf8), c.gbk) << c.utf8;
 }
