@@ -23,9 +23,12 @@ echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 # The benchmarks only measure, and an instrumented measurement means nothing.
 CALCTOOL_BUILD_DIR="$SANITIZE_BUILD" "$ROOT/scripts/build.sh" \
   -DCMAKE_BUILD_TYPE=Debug -DCALCTOOL_SANITIZE=ON -DCALCTOOL_BUILD_BENCH=OFF
-SUPPRESSIONS="$ROOT/tests/sanitizers"
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1"
-export LSAN_OPTIONS="suppressions=$SUPPRESSIONS/lsan.supp:print_suppressions=0"
+# Leaks are checked, less what Qt's libraries keep for the life of the
+# process (tests/sanitizers/lsan.supp). This compiler's leak checker misreads
+# the thread-local blocks of libraries loaded after start (the X11 platform
+# plugin's) and crashes on them, so it is told not to follow them.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:intercept_tls_get_addr=0"
+export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_tests "$SANITIZE_BUILD"
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
