@@ -20,8 +20,8 @@ struct ExRightsEvent {
 // Reads the three fields the module uses from one 29-byte record.
 ExRightsEvent DecodeExRightsRecord(const CALCTOOL_ExRightsRecord& record);
 
-// Ten for one is a generous bonus issue; a hundred for one is no real record.
-inline constexpr double kMaxSharesPer10 = 1000.0;
+// Ten for one is a generous bonus issue; a thousand for one is no record.
+inline constexpr double kMaxSharesPer10 = 10000.0;
 // A dividend is paid out of a price: ten shares never pay more than ten of
 // the dearest quote.
 inline constexpr double kMaxDividendPer10 = 10 * kMaxQuotePrice;

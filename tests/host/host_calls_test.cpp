@@ -276,14 +276,14 @@ TEST_F(HostCalls, ImportLeavesOutRecordsNoHostCouldMean) {
     bool kept;
   } const cases[] = {
       {{20230615, 5.0f, 10.0f}, true},  {{20240229, 1.0f, 0.0f}, true},   // a leap day
-      {{19910403, 0.0f, 0.0f}, true},   {{20230615, 1e8f, 1000.0f}, true},  // the bounds
+      {{19910403, 0.0f, 0.0f}, true},   {{20230615, 1e8f, 10000.0f}, true},  // the bounds
       {{0, 0.0f, 0.0f}, false},         {{20230229, 1.0f, 0.0f}, false},  // zero-filled, no such day
       {{20231301, 1.0f, 0.0f}, false},  {{20230632, 1.0f, 0.0f}, false},
       {{20230600, 1.0f, 0.0f}, false},  {{-20230615, 1.0f, 0.0f}, false},
       {{990615, 1.0f, 0.0f}, false},    {{INT32_MAX, 1.0f, 0.0f}, false},
       {{20230615, kNaN, 0.0f}, false},  {{20230615, 0.0f, kInf}, false},
       {{20230615, -1.0f, 0.0f}, false}, {{20230615, 1.0f, -10.0f}, false},
-      {{20230615, 2e8f, 0.0f}, false},  {{20230615, 0.0f, 1001.0f}, false},
+      {{20230615, 2e8f, 0.0f}, false},  {{20230615, 0.0f, 10001.0f}, false},
   };
   for (const Case& c : cases) {
     g_host.records = {c.record};
