@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <cstdio>
 #include <ctime>
 
 #include "common/clock.h"
 #include "controls/page.h"
+#include "controls/paste_rule.h"
 #include "driver.h"
 #include "driver_input.h"
 #include "driver_text.h"
@@ -62,6 +65,7 @@ class ScriptCommands {
   static bool Type(ScriptDriver& d, CommandLine& c);
   static bool Focus(ScriptDriver& d, CommandLine& c);
   static bool Set(ScriptDriver& d, CommandLine& c);
+  static bool Paste(ScriptDriver& d, CommandLine& c);
   static bool Click(ScriptDriver& d, CommandLine& c);
   static bool Select(ScriptDriver& d, CommandLine& c);
   static bool Date(ScriptDriver& d, CommandLine& c);
@@ -86,6 +90,7 @@ bool ScriptCommands::Execute(ScriptDriver& d, std::string_view raw, int lineNo) 
       {"type", Needs::Window, &Type},
       {"focus", Needs::Control, &Focus},
       {"set", Needs::Control, &Set},
+      {"paste", Needs::UsableControl, &Paste},
       {"click", Needs::UsableControl, &Click},
       {"select", Needs::UsableControl, &Select},
       {"date", Needs::UsableControl, &Date},
@@ -242,6 +247,17 @@ bool ScriptCommands::Set(ScriptDriver& d, CommandLine& c) {
   c.page->SelectAll(c.id);
   if (c.rest.empty()) script::PressBackspace();
   else script::TypeText(Q(c.rest));
+  d.Settle();
+  return true;
+}
+
+// The text arrives in one piece, as from the clipboard, over the whole text.
+bool ScriptCommands::Paste(ScriptDriver& d, CommandLine& c) {
+  if (!qobject_cast<QLineEdit*>(c.control) && !qobject_cast<QPlainTextEdit*>(c.control))
+    return d.Error(c.lineNo, "control " + std::string(c.idText) + " is not an edit");
+  c.control->setFocus(Qt::MouseFocusReason);
+  c.page->SelectAll(c.id);
+  PasteIntoEdit(c.control, Q(c.rest));
   d.Settle();
   return true;
 }

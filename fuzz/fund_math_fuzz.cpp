@@ -14,16 +14,18 @@
 namespace {
 
 
-// The form reads no non-finite number, and no float beyond single range.
+// The form reads no non-finite number.
 bool Readable(double v) { return std::isfinite(v); }
-bool Readable(float v) { return std::isfinite(v); }
 
 void ExpectReadsBack(double v) {
   if (!calctool::ParseDouble(calctool::FormatDouble(v))) std::abort();
 }
-void ExpectReadsBack(float v) {
-  if (!calctool::ParseFloat(calctool::FormatFloat(v))) std::abort();
-  if (!calctool::ParseFloat(calctool::TwoDecimalText(v))) std::abort();
+// The periodic investment and repo pages show their results with two
+// decimals, and write them back in the double format on a clear or a
+// product change.
+void ExpectShownReadsBack(double v) {
+  ExpectReadsBack(v);
+  if (!calctool::ParseDouble(calctool::TwoDecimalText(v))) std::abort();
 }
 
 }  // namespace
@@ -35,11 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const double d1 = Take<double>(data, size);
   const double d2 = Take<double>(data, size);
   const double d3 = Take<double>(data, size);
-  const float f1 = Take<float>(data, size);
-  const float f2 = Take<float>(data, size);
-  const float f3 = Take<float>(data, size);
   if (!Readable(d1) || !Readable(d2) || !Readable(d3)) return 0;
-  if (!Readable(f1) || !Readable(f2) || !Readable(f3)) return 0;
 
   const FundTrade trade = ComputeFundTrade(list % 5, d1, count, d2);
   if (trade.error == FundTradeError::None) {
@@ -49,13 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuturesCost futures = ComputeFuturesCost(list, d1, count, d2, d3);
   if (futures.error == FuturesError::None) ExpectReadsBack(futures.total);
 
-  const PeriodicInvestment p = ComputePeriodicInvestment(f1, count, f2);
+  const PeriodicInvestment p = ComputePeriodicInvestment(d1, count, d2);
   if (p.error == InvestmentError::None) {
-    for (float v : {p.assets, p.principal, p.gain, p.returnPercent}) ExpectReadsBack(v);
+    for (double v : {p.assets, p.principal, p.gain, p.returnPercent}) ExpectShownReadsBack(v);
   }
-  const RepoIncome repo = ComputeRepoIncome(list - 1, count, f2, f3);
+  const RepoIncome repo = ComputeRepoIncome(list - 1, count, d2, d3);
   if (repo.error == RepoError::None) {
-    for (float v : {repo.income, repo.fee, repo.net}) ExpectReadsBack(v);
+    for (double v : {repo.income, repo.fee, repo.net}) ExpectShownReadsBack(v);
   }
   return 0;
 }

@@ -44,10 +44,15 @@ bool IsDecimalNumber(std::string_view t) {
 }  // namespace
 
 // A negative zero is written as "0": the form would not read "-0" back.
+// Within half a unit of the 15th digit of the largest double, rounding to 15
+// digits goes past it ("1.79769313486232e+308" is out of range); those few
+// values are written with the 17 digits that read back exactly.
 std::string FormatDouble(double value) {
   if (value == 0.0) value = 0.0;
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*g", DBL_DIG, value);
+  if (std::isfinite(value) && !std::isfinite(std::strtod(buf, nullptr)))
+    std::snprintf(buf, sizeof buf, "%.*g", DBL_DECIMAL_DIG, value);
   return buf;
 }
 

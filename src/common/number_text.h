@@ -2,7 +2,9 @@
 // a field's text is read back (the same rules for every page).
 //
 // Writing: a double in general notation with 15 significant digits, a float
-// with 6, an integer in plain decimal.
+// with 6, an integer in plain decimal. Every text written for a finite value
+// reads back, and writing what it reads gives the same text again (the few
+// doubles whose 15-digit rounding would pass the largest double get 17).
 // Reading: optional blanks or tabs, then an optionally signed decimal number
 // (digits with at most one point, an optional exponent), then optional blanks
 // or tabs and nothing else. A value that reads as zero is accepted only when

@@ -10,6 +10,8 @@ namespace calctool {
 
 void DataExchange::Fail(int id, const std::string& message) {
   failed_ = true;
+  // A live update reads a field the user is still typing ("", "-", "1e").
+  if (page_.InLiveUpdate()) return;
   page_.MessageBox(message);
   page_.GotoControl(id);
   page_.SelectAll(id);
@@ -19,16 +21,40 @@ void DataExchange::Write(int id, const std::string& text) {
   if (page_.GetText(id) != text) page_.SetText(id, text);
 }
 
+namespace {
+
+bool IsEditable(const CPage& page, int id) {
+  const auto* edit = qobject_cast<const QLineEdit*>(page.Control(id));
+  return edit && edit->isEnabled() && !edit->isReadOnly();
+}
+
+}  // namespace
+
+// A figure the user typed keeps its text when the member's own text would
+// read to another value: 1234567 in a single-precision field would come back
+// as "1.23457e+06", which reads as 1234570 and moves the next result. A text
+// that loses nothing is still written ("6000.50" becomes "6000.5"), and
+// result fields always show the member's form.
+template <class T, class Reader, class Writer>
+void DataExchange::WriteNumber(int id, T value, Reader parse, Writer write) {
+  std::string text = write(value);
+  if (IsEditable(page_, id) && parse(text) != value) {
+    const std::string typed = page_.GetText(id);
+    if (parse(typed) == value) text = typed;
+  }
+  Write(id, text);
+}
+
 void DataExchange::Text(int id, double& value) {
   if (Skip()) return;
-  if (!saving_) return Write(id, FormatDouble(value));
+  if (!saving_) return WriteNumber(id, value, ParseDouble, FormatDouble);
   if (auto v = ParseDouble(page_.GetText(id))) value = *v;
   else Fail(id, kMsgEnterNumber);
 }
 
 void DataExchange::Text(int id, float& value) {
   if (Skip()) return;
-  if (!saving_) return Write(id, FormatFloat(value));
+  if (!saving_) return WriteNumber(id, value, ParseFloat, FormatFloat);
   if (auto v = ParseFloat(page_.GetText(id))) value = *v;
   else Fail(id, kMsgEnterNumber);
 }

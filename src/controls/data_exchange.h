@@ -3,9 +3,12 @@
 //
 // Reading (saving = true): the first field that cannot be read shows the
 // layer's message, takes the focus with its text selected, and fails the
-// read; every later call of the same read does nothing, so the members of
-// the later fields keep their values.
-// Writing (saving = false): a field's text is only replaced when it differs.
+// read (quietly, touching nothing, inside a live update: CPage::InLiveUpdate);
+// every later call of the same read does nothing, so the members of the
+// later fields keep their values.
+// Writing (saving = false): a field's text is only replaced when it differs,
+// and an editable field keeps a typed number whose value its member holds
+// but whose written form would read differently (single precision, 15 digits).
 #pragma once
 
 #include <ctime>
@@ -46,6 +49,8 @@ class DataExchange {
   bool Skip() const { return failed_; }
   void Fail(int id, const std::string& message);
   void Write(int id, const std::string& text);
+  template <class T, class Reader, class Writer>
+  void WriteNumber(int id, T value, Reader parse, Writer write);
 
   CPage& page_;
   bool saving_;

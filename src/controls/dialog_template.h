@@ -49,7 +49,7 @@ struct ControlTemplate {
   const char* text;  // UTF-8
   int x, y, cx, cy;  // dialog units
   unsigned style = kNoStyle;
-  int maxChars = 0;  // edits: 0 = no limit
+  int maxChars = 0;  // edits: 0 = the layer's default (controls/paste_rule.h)
 };
 
 struct DialogTemplate {

@@ -24,6 +24,7 @@
 #include "controls/date_picker.h"
 #include "controls/edit_filters.h"
 #include "controls/list_view.h"
+#include "controls/paste_rule.h"
 
 namespace calctool {
 namespace {
@@ -108,7 +109,10 @@ QWidget* CPage::MakeControl(const ControlTemplate& c) {
       auto* e = new QLineEdit(text, this);
       if (c.style & kReadOnly) e->setReadOnly(true);
       if (c.style & kRight) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (c.maxChars > 0) e->setMaxLength(c.maxChars);
+      // Without a limit of its own a field would cut a paste silently at
+      // the toolkit's 32,767 characters.
+      e->setMaxLength(c.maxChars > 0 ? c.maxChars : kDefaultEditMaxChars);
+      AttachPasteRule(e);
       if (c.style & kDigits) AttachDigitsFilter(*this, e);
       return e;
     }
@@ -116,6 +120,8 @@ QWidget* CPage::MakeControl(const ControlTemplate& c) {
       auto* e = new QPlainTextEdit(text, this);
       e->setTabChangesFocus(true);
       e->setReadOnly(c.style & kReadOnly);
+      SetMultiLineLimit(e, c.maxChars);
+      AttachPasteRule(e);
       e->setVerticalScrollBarPolicy((c.style & kVScroll) ? Qt::ScrollBarAsNeeded
                                                           : Qt::ScrollBarAlwaysOff);
       return e;
@@ -187,9 +193,12 @@ void CPage::Wire(const ControlTemplate& c, QWidget* w) {
 
 bool CPage::Dispatch(Notify code, int id) {
   if (slots_.empty()) return false;
+  const bool live = code == Notify::Change || code == Notify::DateChange;
   for (const PageHandler& h : MessageMap()) {
     if (h.code == code && h.id == id) {
+      if (live) ++liveUpdates_;
       (this->*h.fn)();
+      if (live) --liveUpdates_;
       return true;
     }
   }

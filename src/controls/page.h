@@ -11,6 +11,13 @@
 //  - choosing a drop-down entry, a date or clicking a button notifies only
 //    when the user does it; ComboSetSel, SetDate, SetCheck and CheckRadio
 //    never notify.
+//
+// Reading the form (UpdateData(true)) fails at the first field that does not
+// read; the handler then stops: nothing computed, nothing written. In a
+// handler of a button or a list choice the layer shows its message and puts
+// the focus on that field. In a handler of a text or date change (a live
+// update while the user types "-" on the way to "-1") the read fails
+// quietly: no message, and the text, caret and focus stay as they are.
 #pragma once
 
 #include <QDialog>
@@ -181,19 +188,22 @@ class CPage : public QDialog, public KeyRouted {
   // True while UpdateData(false) writes the form: change handlers that act
   // on what the user types (lookups, live updates) can then stand aside.
   bool WritingForm() const { return formWrites_ > 0; }
+  // True while a text or date change handler runs: a field that does not
+  // read yet is being typed, not a mistake to report.
+  bool InLiveUpdate() const { return liveUpdates_ > 0; }
 
   int MessageBox(std::string_view text, std::string_view caption = kDefaultCaption,
                  MsgIcon icon = MsgIcon::Information);
 
   DialogBaseUnits BaseUnits() const { return base_; }
 
+  // The page's compute button; 0 when it has none.
+  virtual int ComputeButtonId() const { return 0; }
+
  protected:
   virtual bool OnInitDialog() { return true; }
   virtual void DoDataExchange(DataExchange&) {}
   virtual std::span<const PageHandler> MessageMap() const { return {}; }
-  // The page's compute button; 0 when it has none.
-  virtual int ComputeButtonId() const { return 0; }
-
   // The standard Enter rule: computes when the compute button is focused or
   // is next in tab order, else moves the focus on. Always uses the key up.
   bool HandleEnter();
@@ -222,6 +232,7 @@ class CPage : public QDialog, public KeyRouted {
   std::vector<QWidget*> groupBoxes_;
   bool settingText_ = false;
   int formWrites_ = 0;  // nested UpdateData(false) calls running
+  int liveUpdates_ = 0;  // nested text or date change handlers running
   int clickedRow_ = -1;
   int clickedColumn_ = -1;
   bool clickedOnText_ = true;

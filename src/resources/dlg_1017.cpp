@@ -4,12 +4,15 @@
 
 namespace calctool {
 namespace {
+// The evaluator takes expressions up to this length, so the expression and
+// the variable values that go into it take pastes up to it.
+constexpr int kExpressionMaxChars = 65535;
 // Tab order = this order. The expression edit comes right before "=", so
 // Enter in it evaluates. The letter buttons are no tab stops: Enter walks
 // from one variable value to the next (Alt+letter still presses them).
 const ControlTemplate kControls[] = {
     {kUnnamed, CtlKind::GroupBox, "编辑计算", 7, 16, 336, 111},
-    {1058, CtlKind::MultiEdit, "", 15, 29, 272, 68, kVScroll},
+    {1058, CtlKind::MultiEdit, "", 15, 29, 272, 68, kVScroll, kExpressionMaxChars},
     {1060, CtlKind::DefButton, "=", 293, 29, 42, 22},
     {1062, CtlKind::Button, "CE", 293, 54, 42, 20},
     {1063, CtlKind::Button, "←", 293, 77, 20, 20},
@@ -20,21 +23,21 @@ const ControlTemplate kControls[] = {
 
     {kUnnamed, CtlKind::GroupBox, "变量", 7, 132, 336, 82},
     {1070, CtlKind::Button, "&A", 15, 145, 22, 14, kNoTab},
-    {1078, CtlKind::Edit, "", 40, 145, 126, 14},
+    {1078, CtlKind::Edit, "", 40, 145, 126, 14, kNoStyle, kExpressionMaxChars},
     {1071, CtlKind::Button, "&B", 15, 162, 22, 14, kNoTab},
-    {1079, CtlKind::Edit, "", 40, 162, 126, 14},
+    {1079, CtlKind::Edit, "", 40, 162, 126, 14, kNoStyle, kExpressionMaxChars},
     {1072, CtlKind::Button, "&C", 15, 179, 22, 14, kNoTab},
-    {1080, CtlKind::Edit, "", 40, 179, 126, 14},
+    {1080, CtlKind::Edit, "", 40, 179, 126, 14, kNoStyle, kExpressionMaxChars},
     {1073, CtlKind::Button, "&D", 15, 196, 22, 14, kNoTab},
-    {1081, CtlKind::Edit, "", 40, 196, 126, 14},
+    {1081, CtlKind::Edit, "", 40, 196, 126, 14, kNoStyle, kExpressionMaxChars},
     {1074, CtlKind::Button, "&E", 184, 145, 22, 14, kNoTab},
-    {1082, CtlKind::Edit, "", 209, 145, 126, 14},
+    {1082, CtlKind::Edit, "", 209, 145, 126, 14, kNoStyle, kExpressionMaxChars},
     {1075, CtlKind::Button, "&F", 184, 162, 22, 14, kNoTab},
-    {1083, CtlKind::Edit, "", 209, 162, 126, 14},
+    {1083, CtlKind::Edit, "", 209, 162, 126, 14, kNoStyle, kExpressionMaxChars},
     {1076, CtlKind::Button, "&G", 184, 179, 22, 14, kNoTab},
-    {1084, CtlKind::Edit, "", 209, 179, 126, 14},
+    {1084, CtlKind::Edit, "", 209, 179, 126, 14, kNoStyle, kExpressionMaxChars},
     {1077, CtlKind::Button, "&H", 184, 196, 22, 14, kNoTab},
-    {1085, CtlKind::Edit, "", 209, 196, 126, 14},
+    {1085, CtlKind::Edit, "", 209, 196, 126, 14, kNoStyle, kExpressionMaxChars},
 
     {kUnnamed, CtlKind::GroupBox, "时间计算", 7, 219, 336, 64},
     {1094, CtlKind::DatePicker, "", 15, 237, 66, 14},

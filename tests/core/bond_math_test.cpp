@@ -139,6 +139,9 @@ TEST(BondFieldMask, ExamplesAndCodesOutsideTheLists) {
   EXPECT_EQ(FieldMaskOf(kCalcHoldingYield | kWithOption | kDiscountBond), "00000000000000010111");
   EXPECT_EQ(FieldMaskOf(kCalcIntrinsicValue | kWithOption | kSteppedRates), "00000000000000000000");
   EXPECT_EQ(FieldMaskOf(kCalcSubscriberYield | kWithOption | kSteppedRates), "01111100010000100000");
+  // A discount bond's duration needs its yield: price and face are enabled.
+  EXPECT_EQ(FieldMaskOf(kCalcDuration | kWithoutOption | kDiscountBond), "11000101000000000000");
+  EXPECT_EQ(FieldMaskOf(kCalcDuration | kWithOption | kDiscountBond), "11000101000000000000");
   for (int code : {0, 1, 65, 257, 321 | 128, 321 | 512, 3 | 64 | 256, -1})
     EXPECT_EQ(FieldMaskOf(code), "00000000000000000000") << code;
 }
@@ -426,14 +429,61 @@ TEST(BondRisk, DurationAndConvexityOfSimpleBonds) {
   SetCouponDates(form, 365, 730);
   form.texts = {{kFieldPrice, Fixed(price)}, {kFieldFace, "100"}, {kFieldFixedRate, "5"}};
   const int code = kWithoutOption | kFixedRate;
-  EXPECT_NEAR(CalcBond(kCalcDuration | code, form), weighted / price, 1e-5);
+  EXPECT_NEAR(CalcBond(kCalcDuration | code, form), weighted / price / (1 + y), 1e-5);
   EXPECT_NEAR(CalcBond(kCalcConvexity | code, form), convex / (price * (1 + y) * (1 + y)), 1e-5);
 
-  // Without coupons the duration is the time to the one payment.
+  // Without coupons the Macaulay duration is the time to the one payment.
   form.texts[kFieldFixedRate] = "0";
   form.texts[kFieldPrice] = Fixed(100 / std::pow(1.06, 3.0));
-  EXPECT_NEAR(CalcBond(kCalcDuration | code, form), 3.0, 1e-6);
+  EXPECT_NEAR(CalcBond(kCalcDuration | code, form), 3.0 / (1 + y), 1e-6);
   EXPECT_TRUE(form.shown.empty());
+}
+
+// The modified duration, Macaulay / (1 + y). Expected figures from 40-digit
+// decimal arithmetic (Python's decimal): the bond's price and Macaulay
+// duration at the yield, then divided by 1 + y. The prices are typed with six
+// decimals, so the yield solved from them lies within the solver's
+// tolerance of y; the two discount bonds are closed forms, T / (1 + y).
+TEST(BondRisk, ModifiedDurationDividesByOnePlusTheYield) {
+  struct Case {
+    const char* what;
+    int kind;
+    int frequency;
+    int t0Days, afterNextDays;  // coupon dates, or for a discount bond the maturity
+    const char* price;
+    const char* face;
+    const char* rate;
+    double modified;
+    double tolerance;
+  };
+  const Case cases[] = {
+      // Macaulay 2.857347435256 at 6 %.
+      {"annual 5 % at 6 %", kFixedRate, 1, 365, 730, "97.326988", "100", "5", 2.695610787977,
+       1e-6},
+      {"no coupons, 3 years at 6 %", kFixedRate, 1, 365, 730, "83.961928", "100", "0",
+       2.830188679245, 1e-6},
+      // Coupons of 2.5 at 0.2 and 0.7 years; Macaulay 0.687865199168 at 4 %.
+      {"half-yearly 5 % at 4 %", kFixedRate, 2, 73, 183, "102.204659", "100", "5",
+       0.661408845354, 1e-6},
+      {"floating 3 % + 2 % at 6 %", kFloatingRate, 1, 365, 730, "97.326988", "100", "",
+       2.695610787977, 1e-6},
+      // (1 + 1/16)^2 = 1.12890625: the solver meets the yield exactly.
+      {"discount, 2 years at 6.25 %", kDiscountBond, 1, 0, 730, "100", "112.890625", "",
+       1.882352941176, 1e-12},
+      {"discount, 2 years at 5 %", kDiscountBond, 1, 0, 730, "90.702948", "100", "",
+       1.904761904762, 1e-6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeForm form;
+    form.frequency = c.frequency;
+    SetCouponDates(form, c.t0Days, c.afterNextDays);
+    form.texts = {{kFieldPrice, c.price}, {kFieldFace, c.face}, {kFieldFixedRate, c.rate},
+                  {kFieldBaseRate, "3"}, {kFieldSpread, "2"}};
+    EXPECT_NEAR(CalcBond(kCalcDuration | kWithoutOption | c.kind, form), c.modified,
+                c.tolerance);
+    EXPECT_TRUE(form.shown.empty());
+  }
 }
 
 TEST(BondRisk, HalfYearlyConvexityDiscountsPerPeriod) {
@@ -461,9 +511,10 @@ TEST(BondRisk, DiscountBondDurationAndConvexity) {
   FakeForm form;
   form.days[kFieldMaturityDate] = 730;
   form.texts = {{kFieldPrice, Fixed(100 / 1.1025)}, {kFieldFace, "100"}};
-  // Duration is the time to maturity and reads no field.
-  EXPECT_DOUBLE_EQ(CalcBond(kCalcDuration | kWithoutOption | kDiscountBond, form), 2.0);
-  EXPECT_EQ(form.read, (std::set<int>{kFieldCurrentDate, kFieldMaturityDate}));
+  // The time to maturity over 1 + the yield, which the price and face give.
+  EXPECT_NEAR(CalcBond(kCalcDuration | kWithoutOption | kDiscountBond, form), 2 / 1.05, 1e-6);
+  EXPECT_EQ(form.read,
+            (std::set<int>{kFieldCurrentDate, kFieldMaturityDate, kFieldPrice, kFieldFace}));
   EXPECT_NEAR(CalcBond(kCalcConvexity | kWithoutOption | kDiscountBond, form), 6 / 1.1025, 1e-6);
 }
 

@@ -74,75 +74,82 @@ TEST(FundTradeMath, RefusesTheFirstBadInputInOrder) {
 }
 
 TEST(PeriodicInvestmentMath, MonthlyRateCompoundsToTheAnnualRate) {
-  EXPECT_NEAR(MonthlyRateOf(8), 0.006434, 1e-6);
-  EXPECT_NEAR(MonthlyRateOf(12.682503f), 0.01, 1e-7);  // 1.01^12 = 1.12682503
-  EXPECT_EQ(MonthlyRateOf(0), 0.0f);
+  // 1.08^(1/12) - 1 = 0.00643403011000345... (Python's decimal).
+  EXPECT_NEAR(MonthlyRateOf(8), 0.00643403011000345, 1e-16);
+  EXPECT_NEAR(MonthlyRateOf(12.682503), 0.01, 1e-10);  // 1.01^12 = 1.12682503
+  EXPECT_EQ(MonthlyRateOf(0), 0.0);
+  // 1.00001^(1/12) - 1 = 8.33329513913291e-7: small rates keep their digits.
+  EXPECT_NEAR(MonthlyRateOf(1e-3) / 8.33329513913291e-7, 1, 1e-13);
 }
 
-// Results as the page writes them, "%.2lf".
-TEST(PeriodicInvestmentMath, AnnuityDueInSinglePrecision) {
+// Results as the page writes them, "%.2lf". Expected figures worked out in
+// 50-digit decimal arithmetic (Python's decimal) from the closed form
+// (1 + i) x M / i x ((1 + R / 100)^Y - 1), as (1 + i)^(12 Y) = (1 + R / 100)^Y.
+TEST(PeriodicInvestmentMath, AnnuityDueInDoublePrecision) {
   struct Case {
-    float monthly;
+    double monthly;
     int years;
-    float rate;
+    double rate;
     const char* assets;
     const char* principal;
     const char* gain;
     const char* total;
   };
   const Case cases[] = {
-      {1000, 10, 8, "181284.27", "120000.00", "61284.27", "51.07"},
-      {500, 1, 10, "6320.26", "6000.00", "320.26", "5.34"},
+      {1000, 10, 8, "181283.20", "120000.00", "61283.20", "51.07"},
+      {500, 1, 10, "6320.27", "6000.00", "320.27", "5.34"},
       // 1 % a month: 1.01 x 100 / 0.01 x (1.01^12 - 1) = 1280.93.
-      {100, 1, 12.682503f, "1280.93", "1200.00", "80.93", "6.74"},
+      {100, 1, 12.682503, "1280.93", "1200.00", "80.93", "6.74"},
+      {1234.56, 30, 6.5, "1324239.26", "444441.60", "879797.66", "197.96"},
+      // The smallest rate accepted, and one just above it.
+      {1000, 1, 1e-5, "12000.00", "12000.00", "0.00", "0.00"},
+      {1000, 10, 2e-5, "120000.12", "120000.00", "0.12", "0.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Format("M %g Y %d R %g", c.monthly, c.years, c.rate));
     const PeriodicInvestment p = ComputePeriodicInvestment(c.monthly, c.years, c.rate);
     ASSERT_EQ(p.error, InvestmentError::None);
-    EXPECT_EQ(Format("%.2lf", p.assets), c.assets);
-    EXPECT_EQ(Format("%.2lf", p.principal), c.principal);
-    EXPECT_EQ(Format("%.2lf", p.gain), c.gain);
-    EXPECT_EQ(Format("%.2lf", p.returnPercent), c.total);
+    EXPECT_EQ(TwoDecimalText(p.assets), c.assets);
+    EXPECT_EQ(TwoDecimalText(p.principal), c.principal);
+    EXPECT_EQ(TwoDecimalText(p.gain), c.gain);
+    EXPECT_EQ(TwoDecimalText(p.returnPercent), c.total);
   }
 }
 
-// Single precision cannot add a monthly rate of 1e-8 to 1: worked that way
-// the total would be 0 (a loss of everything), or half as much again as paid
-// in at 1e-4 % a year.
+// However small the rate, the assets lie a little above what was paid in.
 TEST(PeriodicInvestmentMath, TinyRatesGrowSlightlyAboveThePrincipal) {
-  for (float rate : {2e-5f, 1e-4f, 1e-3f, 0.05f}) {
+  for (double rate : {2e-5, 1e-4, 1e-3, 0.05}) {
     SCOPED_TRACE(rate);
     const PeriodicInvestment p = ComputePeriodicInvestment(1000, 10, rate);
     ASSERT_EQ(p.error, InvestmentError::None);
-    // Over ten years the gain is at most the rate on the whole principal.
-    EXPECT_GE(p.assets, 120000.0f);
-    EXPECT_LE(p.gain, 120000.0f * 10 * rate / 100 + 0.1f);
-    EXPECT_GE(p.returnPercent, 0.0f);
+    // Over ten years the gain is more than nothing and at most the rate on
+    // the whole principal every year.
+    EXPECT_GT(p.gain, 0);
+    EXPECT_LE(p.gain, 120000.0 * 10 * rate / 100);
   }
 }
 
 TEST(PeriodicInvestmentMath, RefusesTheFirstBadInputInOrder) {
   struct Case {
-    float monthly;
+    double monthly;
     int years;
-    float rate;
+    double rate;
     InvestmentError error;
   };
   const Case cases[] = {
       {0, 0, 0, InvestmentError::MonthlyAmount},
-      {9e-6f, 10, 8, InvestmentError::MonthlyAmount},
+      {9e-6, 10, 8, InvestmentError::MonthlyAmount},
       {-100, 10, 8, InvestmentError::MonthlyAmount},
       {1000, 0, 0, InvestmentError::Duration},
       {1000, -3, 8, InvestmentError::Duration},
       {1000, 10, 0, InvestmentError::Rate},
-      {1000, 10, 9e-6f, InvestmentError::Rate},
-      {1000, 10, 1e-5f, InvestmentError::Rate},  // the float lies just below 1e-5
+      {1000, 10, 9.99e-6, InvestmentError::Rate},
       {1000, 10, -8, InvestmentError::Rate},
-      // Beyond single precision: the principal, or the growth over the years.
-      {3e38f, 1, 8, InvestmentError::MonthlyAmount},
+      {1000, 10, -200, InvestmentError::Rate},  // no monthly rate at all
+      // Beyond what the form shows: the principal, or the growth over the years.
+      {1e308, 1, 8, InvestmentError::MonthlyAmount},
       {1000, 100000, 8, InvestmentError::Duration},
-      {1000, 2147483647, 1e-4f, InvestmentError::Duration},
+      {1000, 2147483647, 8, InvestmentError::Duration},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Format("M %g Y %d R %g", c.monthly, c.years, c.rate));
@@ -155,9 +162,7 @@ TEST(FundResultText, ShowableDoublesReadBack) {
     EXPECT_TRUE(ShowableDouble(v)) << v;
     EXPECT_TRUE(ParseDouble(FormatDouble(v))) << v;
   }
-  // 1.7976931348623157e308 shows as 1.79769313486232e+308, beyond range.
   const double largest = std::numeric_limits<double>::max();
-  EXPECT_FALSE(ParseDouble(FormatDouble(largest)));
   for (double v : {largest, -largest, std::numeric_limits<double>::infinity(),
                    std::numeric_limits<double>::quiet_NaN()})
     EXPECT_FALSE(ShowableDouble(v)) << v;

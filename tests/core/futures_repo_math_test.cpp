@@ -77,14 +77,14 @@ TEST(RepoMath, ProductsByListIndex) {
   struct Case {
     int index;
     int days;
-    float feeRate;
+    double feeRate;
     bool shanghai;
   };
   const Case cases[] = {
-      {0, 1, 0, true},      {3, 4, 0, true},         {4, 7, 0.01f, true},
-      {6, 28, 0.02f, true}, {8, 182, 0.03f, true},   {9, 1, 0, false},
-      {12, 4, 0, false},    {13, 7, 0.01f, false},  // listed as "5天"
-      {15, 28, 0.02f, false}, {17, 182, 0.03f, false},
+      {0, 1, 0, true},      {3, 4, 0, true},         {4, 7, 0.01, true},
+      {6, 28, 0.02, true}, {8, 182, 0.03, true},   {9, 1, 0, false},
+      {12, 4, 0, false},    {13, 7, 0.01, false},  // listed as "5天"
+      {15, 28, 0.02, false}, {17, 182, 0.03, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
@@ -98,31 +98,36 @@ TEST(RepoMath, ProductsByListIndex) {
   EXPECT_FALSE(RepoProductAt(kRepoProductCount));
 }
 
-// Results as the page writes them, "%.2lf".
+// Results as the page writes them, "%.2lf". Expected figures are exact
+// decimals, days x amount x rate / 36000 (or 36500) and amount x fee rate /
+// 100, worked out in Python's decimal and rounded to cents.
 TEST(RepoMath, IncomeFeeAndNetByMarket) {
   struct Case {
     int product;
     int amount;
-    float rate;
-    float feeRate;
+    double rate;
+    double feeRate;
     const char* income;
     const char* fee;
     const char* net;
   };
   const Case cases[] = {
       {0, 100000, 3, 0, "8.33", "0.00", "8.33"},
-      {4, 100000, 2.5f, 0.01f, "48.61", "10.00", "38.61"},
-      {9, 1000, 3.65f, 0, "0.10", "0.00", "0.10"},
+      {4, 100000, 2.5, 0.01, "48.61", "10.00", "38.61"},
+      {9, 1000, 3.65, 0, "0.10", "0.00", "0.10"},
       // "131801(深圳5天)" earns seven days: 7 x 50000 x 3.65 / 36500.
-      {13, 50000, 3.65f, 0.01f, "35.00", "5.00", "30.00"},
+      {13, 50000, 3.65, 0.01, "35.00", "5.00", "30.00"},
       {2, 0, 3, 0, "0.00", "0.00", "0.00"},
-      {11, 0, 3, 0.01f, "0.00", "0.00", "0.00"},
-      // A fee a little above the income: the net rounds to zero, unsigned.
-      {4, 100000, 0.5142f, 0.01f, "10.00", "10.00", "0.00"},
+      {11, 0, 3, 0.01, "0.00", "0.00", "0.00"},
+      // A fee a little above the income (9.9983): the net rounds to zero, unsigned.
+      {4, 100000, 0.5142, 0.01, "10.00", "10.00", "0.00"},
+      // 182 x 5000000 x 2 / 36500 = 49863.0137; 182 x 20000000 x 2.8 /
+      // 36000 = 283111.1111 (single precision gave 49863.02 and 283111.12).
+      {17, 5000000, 2, 0.03, "49863.01", "1500.00", "48363.01"},
+      {8, 20000000, 2.8, 0.03, "283111.11", "6000.00", "277111.11"},
       // 182 days of amounts near the 32-bit limit: 3.9e11 yuan-days.
-      {8, 2100000000, 3.6f, 0, "38220000.00", "0.00", "38220000.00"},
-      // 39075400 to the nearest float, which is 4 apart there.
-      {17, 2147000000, 3.65f, 0, "39075404.00", "0.00", "39075404.00"},
+      {8, 2100000000, 3.6, 0, "38220000.00", "0.00", "38220000.00"},
+      {17, 2147000000, 3.65, 0, "39075400.00", "0.00", "39075400.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Format("product %d amount %d", c.product, c.amount));
@@ -136,18 +141,18 @@ TEST(RepoMath, IncomeFeeAndNetByMarket) {
 
 // Every figure must read back on the next computation: no "-0".
 TEST(RepoMath, NothingLentAtANegativeFeeRateIsAnUnsignedZeroFee) {
-  const RepoIncome r = ComputeRepoIncome(0, 0, 3, -0.01f);
+  const RepoIncome r = ComputeRepoIncome(0, 0, 3, -0.01);
   ASSERT_EQ(r.error, RepoError::None);
-  EXPECT_EQ(FormatFloat(r.fee), "0");
-  EXPECT_EQ(FormatFloat(r.net), "0");
+  EXPECT_EQ(FormatDouble(r.fee), "0");
+  EXPECT_EQ(FormatDouble(r.net), "0");
 }
 
 TEST(RepoMath, RefusesTheFirstBadInputInOrder) {
   struct Case {
     int product;
     int amount;
-    float rate;
-    float feeRate;
+    double rate;
+    double feeRate;
     RepoError error;
   };
   const Case cases[] = {
@@ -155,15 +160,15 @@ TEST(RepoMath, RefusesTheFirstBadInputInOrder) {
       {0, -100000, 0, 0, RepoError::Amount},
       {9, -1, 3, 0, RepoError::Amount},
       {0, 150000, 0, 0, RepoError::Rate},
-      {0, 100000, 9e-6f, 0, RepoError::Rate},
+      {0, 100000, 9.99e-6, 0, RepoError::Rate},
       {0, 150000, 3, 0, RepoError::ShanghaiLot},
       {8, 1000, 3, 0, RepoError::ShanghaiLot},
       {9, 1500, 3, 0, RepoError::ShenzhenLot},
       {17, 999, 3, 0, RepoError::ShenzhenLot},
-      // Beyond single precision.
-      {8, 100000000, 3e38f, 0, RepoError::Rate},
-      {0, 100000, 3, 3e38f, RepoError::FeeRate},
-      {0, 100000, 3, -3e38f, RepoError::FeeRate},
+      // Beyond what the form shows.
+      {8, 100000000, 1e300, 0, RepoError::Rate},
+      {0, 100000, 3, 1e306, RepoError::FeeRate},
+      {0, 100000, 3, -1e306, RepoError::FeeRate},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Format("product %d amount %d rate %g", c.product, c.amount, c.rate));

@@ -17,17 +17,21 @@ TEST(GrowthMath, YearsFromTheTwoYearTexts) {
     std::optional<long long> years;
   };
   const Case cases[] = {
+      // Years as numbers: the span is end - start.
       {"2010", "2015", 5},
       {"2014", "2015", 1},
-      {"", "2010", 2010},       // an empty start year counts 0
-      {"201", "2010", 1809},    // a prefix compares smaller
+      {"201", "2010", 1809},
+      {"999", "2010", 1011},           // before 2010, though "999" sorts after it as text
+      {"0999", "2010", 1011},
+      {"0", "1", 1},
       {"2010", "2010", std::nullopt},
       {"2015", "2010", std::nullopt},
-      {"999", "2010", std::nullopt},   // "999" sorts after "2010" as text
-      {"2010", "999", std::nullopt},   // passes as text, but goes back in time
+      {"2010", "999", std::nullopt},   // after as text, but back in time
+      {"0", "00", std::nullopt},       // the same year
+      // An empty field names no year (it used to count as the year 0).
+      {"", "2010", std::nullopt},
       {"2010", "", std::nullopt},
       {"", "", std::nullopt},
-      {"0", "00", std::nullopt},       // after as text, the same year
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Format("'%s' -> '%s'", c.start, c.end));

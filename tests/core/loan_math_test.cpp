@@ -103,6 +103,47 @@ TEST(LoanMath, SolvesEachItemForEveryFrequency) {
   }
 }
 
+// The rate sought to its fourth decimal, where the payments' worth moves
+// slowly near the rate: small loans, few periods, hardly any interest. Each
+// expected rate is the exact root, bisected in rational arithmetic to 80
+// halvings (Python fractions) and rounded to four decimals; the one-month
+// rows are closed forms, rate = (payment / amount - 1) x 1200.
+TEST(LoanMath, RateSoughtIsExactToTheShownDecimals) {
+  struct Case {
+    double amount;
+    unsigned term;
+    int frequency;
+    double payment;
+    const char* rate;
+  };
+  const Case cases[] = {
+      {500, 1, 0, 505, "12.0000"},           // closed form: 5 / 500 a month
+      {200, 1, 0, 200.01, "0.0600"},         // closed form: 0.01 / 200 a month
+      {10000, 3, 0, 3400, "11.9605"},        // exact root 11.96046053...
+      {100000, 13, 1, 21000, "6.5948"},      // five quarters, exact root 6.59478081...
+      {1000, 24, 3, 520, "2.6551"},          // two years, exact root 2.65507158...
+      {1000000, 1199, 0, 5000, "5.9846"},    // the longest term, exact root 5.98459381...
+      // Payments that repay the amount and no more carry no interest.
+      {0.01, 1, 0, 0.01, "0.0000"},
+      {12000, 12, 0, 1000, "0.0000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("%g over %u months (frequency %d) at %g", c.amount, c.term,
+                        c.frequency, c.payment));
+    Loan loan;
+    loan.item = kSeekRate;
+    loan.amount = c.amount;
+    loan.term = c.term;
+    loan.frequency = c.frequency;
+    loan.payment = c.payment;
+    ASSERT_TRUE(LoanInputsValid(loan));
+    ASSERT_TRUE(SolveLoan(loan));
+    EXPECT_EQ(Format("%.4lf", loan.rate), c.rate);
+  }
+  EXPECT_EQ(SolvePeriodRate(12000, 12, 1000), 0.0);
+  EXPECT_EQ(SolvePeriodRate(12000, 12, 999), 0.0);  // less than the amount, too
+}
+
 TEST(LoanMath, ValidatesTheInputsOfEachItem) {
   struct Case {
     int item;
@@ -142,15 +183,17 @@ TEST(LoanMath, ValidatesTheInputsOfEachItem) {
   }
 }
 
-TEST(LoanMath, RateIsNearZeroWhenThePaymentsOnlyRepayTheAmount) {
+TEST(LoanMath, RateIsTinyWhenThePaymentsBarelyExceedTheAmount) {
+  // 3 x 0.1 is a hair above 0.3 in doubles: a rate so small it shows as 0.
   Loan loan;
   loan.item = kSeekRate;
-  loan.amount = 12000;
-  loan.term = 12;
-  loan.payment = 1000;
+  loan.amount = 0.3;
+  loan.term = 3;
+  loan.payment = 0.1;
+  ASSERT_TRUE(LoanInputsValid(loan));
   ASSERT_TRUE(SolveLoan(loan));
-  EXPECT_GE(loan.rate, 0);
-  EXPECT_LT(loan.rate, 0.01);
+  EXPECT_GT(loan.rate, 0);
+  EXPECT_EQ(Format("%.4lf", loan.rate), "0.0000");
 }
 
 TEST(LoanMath, TinyRatesKeepTheirDigits) {
@@ -162,7 +205,7 @@ TEST(LoanMath, TinyRatesKeepTheirDigits) {
 }
 
 TEST(LoanMath, SolvePeriodRateEndsOnExtremeAmounts) {
-  // Far beyond what the tolerance can resolve: the search still ends, near the root.
+  // Far beyond any amount a loan has: the search still ends, at the root.
   // The rate found must make the payment repay the amount.
   const double huge = SolvePeriodRate(1e300, 1199, 1e298);
   EXPECT_NEAR(AnnuityPayment(1e300, huge, 1199) / 1e298, 1, 1e-9);
@@ -170,8 +213,8 @@ TEST(LoanMath, SolvePeriodRateEndsOnExtremeAmounts) {
   EXPECT_NEAR(AnnuityPayment(1e15, large, 1199) / 5e12, 1, 1e-9);
   // A payment 1e600 times the amount: no finite bracket.
   EXPECT_FALSE(std::isfinite(SolvePeriodRate(1e-300, 1, 1e308)));
-  // A huge payment still brackets by doubling, not by steps of 100.
-  EXPECT_NEAR(SolvePeriodRate(1, 1, 1e12), 1e12 - 1, 1);
+  // A huge payment: one period, closed form payment / amount - 1.
+  EXPECT_NEAR(SolvePeriodRate(1, 1, 1e12), 1e12 - 1, 1e-3);
   // Not-a-number inputs end too.
   const double nan = std::numeric_limits<double>::quiet_NaN();
   SolvePeriodRate(nan, 12, 1000);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/format.h"
+#include "pages/bank/loan_math.h"
 
 namespace calctool {
 namespace {
@@ -37,7 +38,12 @@ const EarlyRepayment kMortgage = Loan(300000, 20, 6, 2010, 1, 2012, 1);
 const EarlyRepayment kYearAt12 = Loan(12000, 1, 12, 2020, 1, 2020, 4);
 const EarlyRepayment kYearFree = Loan(12000, 1, 0, 2020, 1, 2020, 7);
 
-// All figures as the page shows them.
+// All figures as the page shows them. The expected ones were worked out
+// apart from this code, in 50-digit decimal arithmetic (Python's decimal):
+// the schedule month by month, then for a part repayment E in the
+// repayment month (balance B before it, payment M, monthly rate i) the rest
+// R = B(1 + i) - M - E spread over the months after it, or repaid at M in
+// the fewest months whose discounted payments cover R.
 std::string Shown(const PrepayResult& r) {
   return Format("%.3lf %.3lf %.3lf | %.3lf %.3lf %.3lf %d-%02d", r.payment, r.paid,
                 r.interestPaid, r.due, r.newPayment, r.saved,
@@ -57,14 +63,20 @@ TEST(PrepaymentMath, RepaysWholeOrPartWithBothTreatments) {
       {"mortgage, whole, repaid in month 13 of 2011",
        Repay(Loan(300000, 20, 6, 2010, 1, 2011, 13), kRepayWhole),
        "2149.293 51583.036 35070.241 | 284904.641 0.000 179342.685 2012-01"},
-      {"mortgage, part, shorter term (110 months)",
+      {"mortgage, part, shorter term (112 months)",
        Repay(kMortgage, kRepayPart, 100000, kShorterTerm),
-       "2149.293 51583.036 35070.241 | 102149.293 2147.236 125902.103 2021-02"},
+       "2149.293 51583.036 35070.241 | 102149.293 2135.026 122975.167 2021-05"},
       {"mortgage, part, lower payment", Repay(kMortgage, kRepayPart, 100000, kLowerPayment),
-       "2149.293 51583.036 35070.241 | 102149.293 1374.836 65133.517 2029-12"},
+       "2149.293 51583.036 35070.241 | 102149.293 1389.168 63426.806 2029-12"},
       {"mortgage first paid in March, part, lower payment",
        Repay(Loan(300000, 20, 6, 2010, 3, 2012, 3), kRepayPart, 100000, kLowerPayment),
-       "2149.293 51583.036 35070.241 | 102149.293 1374.836 65133.517 2030-02"},
+       "2149.293 51583.036 35070.241 | 102149.293 1389.168 63426.806 2030-02"},
+      // Repaying nothing in part changes nothing: the schedule's payment and
+      // last month, nothing saved, with either treatment.
+      {"mortgage, part of 0, shorter term", Repay(kMortgage, kRepayPart, 0, kShorterTerm),
+       "2149.293 51583.036 35070.241 | 2149.293 2149.293 0.000 2029-12"},
+      {"mortgage, part of 0, lower payment", Repay(kMortgage, kRepayPart, 0, kLowerPayment),
+       "2149.293 51583.036 35070.241 | 2149.293 2149.293 0.000 2029-12"},
       // Repaid in the month of the first payment: nothing paid yet, the
       // whole amount with one month's interest is due.
       {"year at 1 %, whole before any payment",
@@ -79,17 +91,18 @@ TEST(PrepaymentMath, RepaysWholeOrPartWithBothTreatments) {
        "1066.185 3198.556 331.520 | 9224.293 0.000 371.376 2021-02"},
       {"year at 1 %, part, shorter term (5 months)",
        Repay(kYearAt12, kRepayPart, 3000, kShorterTerm),
-       "1066.185 3198.556 331.520 | 4066.185 1043.958 309.694 2020-08"},
+       "1066.185 3198.556 331.520 | 4066.185 1062.775 215.606 2020-09"},
       {"year at 1 %, part, lower payment", Repay(kYearAt12, kRepayPart, 3000, kLowerPayment),
-       "1066.185 3198.556 331.520 | 4066.185 591.497 206.006 2020-12"},
+       "1066.185 3198.556 331.520 | 4066.185 674.115 136.567 2020-12"},
       // Without interest the payments are spread evenly and nothing is saved.
       {"interest-free, whole", Repay(kYearFree, kRepayWhole),
        "1000.000 6000.000 0.000 | 6000.000 0.000 0.000 2020-07"},
-      {"interest-free, part, shorter term (4 months)",
+      // 6000 left before July: 3000 paid in July, 3000 over the months after.
+      {"interest-free, part, shorter term (3 months)",
        Repay(kYearFree, kRepayPart, 2000, kShorterTerm),
-       "1000.000 6000.000 0.000 | 3000.000 750.000 0.000 2020-10"},
+       "1000.000 6000.000 0.000 | 3000.000 1000.000 0.000 2020-10"},
       {"interest-free, part, lower payment", Repay(kYearFree, kRepayPart, 2000, kLowerPayment),
-       "1000.000 6000.000 0.000 | 3000.000 500.000 0.000 2020-12"},
+       "1000.000 6000.000 0.000 | 3000.000 600.000 0.000 2020-12"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -159,9 +172,10 @@ TEST(PrepaymentMath, MonthsCarryIntoTheYear) {
 }
 
 TEST(PrepaymentMath, PartCoveringTheDebtIsRefusedAfterTheScheduledFigures) {
-  // The balance before the repayment month is 283487.205; the month's
-  // payment covers 2149.293 of it.
-  for (double extra : {281337.913, 282000.0, 1e12}) {
+  // The balance before the repayment month is 283487.205, 284904.641 with
+  // the month's interest; the month's payment covers 2149.293 of it, so
+  // anything from 282755.348 on repays it all.
+  for (double extra : {282755.348, 283000.0, 1e12}) {
     for (int handling : {kShorterTerm, kLowerPayment}) {
       SCOPED_TRACE(Format("extra %.3lf handling %d", extra, handling));
       const PrepayResult r = SolveEarlyRepayment(Repay(kMortgage, kRepayPart, extra, handling));
@@ -171,21 +185,29 @@ TEST(PrepaymentMath, PartCoveringTheDebtIsRefusedAfterTheScheduledFigures) {
       EXPECT_FALSE(r.repaid);
     }
   }
-  // Just below the debt a small rest remains, repaid in one month.
+  // Below the debt a rest remains, 1455.348 repaid with a month's interest
+  // in the month after.
   const PrepayResult r =
       SolveEarlyRepayment(Repay(kMortgage, kRepayPart, 281300, kShorterTerm));
   ASSERT_EQ(r.status, PrepayStatus::kSolved);
   EXPECT_EQ(Format("%.3lf %lld-%02lld", r.newPayment, static_cast<long long>(r.lastPayment.year),
                    static_cast<long long>(r.lastPayment.month)),
-            "38.101 2012-01");
+            "1462.625 2012-02");
+  // Repaying in the last scheduled month: its payment is all that is owed.
+  EXPECT_EQ(
+      SolveEarlyRepayment(Repay(Loan(12000, 1, 12, 2020, 1, 2020, 12), kRepayPart, 0)).status,
+      PrepayStatus::kPaysOffAll);
   // Repaying in the month after the last payment leaves nothing to repay in part.
   EXPECT_EQ(SolveEarlyRepayment(Repay(Loan(12000, 1, 12, 2020, 1, 2021, 1), kRepayPart, 0)).status,
             PrepayStatus::kPaysOffAll);
 }
 
 TEST(PrepaymentMath, ShortenedTermIsBounded) {
-  // The mortgage's rest after repaying 100000 lasts 110 months.
-  EXPECT_EQ(ShortenedTerm(181337.912, 2149.293, 0.005, 216), 110);
+  // The mortgage's rest after repaying 100000 in 2012-01 lasts 112 months:
+  // 2149.293 x (1 - 1.005^-t) / 0.005 first reaches 182755.348 at t = 112.
+  EXPECT_EQ(ShortenedTerm(182755.348, 2149.293, 0.005, 215), 112);
+  // Exactly what the remaining payments are worth takes all of them.
+  EXPECT_EQ(ShortenedTerm(AnnuityAmount(2149.293, 0.005, 215), 2149.293, 0.005, 215), 215);
   // Payments that never catch up (none at all, or a negative "repayment"
   // swelling the rest) stop at the remaining term.
   EXPECT_EQ(ShortenedTerm(100, 0, 0.005, 216), 216);
@@ -202,14 +224,28 @@ TEST(PrepaymentMath, NoFiniteFiguresAreReportedAsSuch) {
       Repay(Loan(1.7e308, 20, 6, 2010, 1, 2012, 1), kRepayWhole),    // the payments overflow
       Repay(Loan(300000, 20, 1e308, 2010, 1, 2012, 1), kRepayWhole),  // the rate overflows
       Repay(Loan(300000, 20, -2400, 2010, 1, 2012, 1), kRepayWhole),  // a rate of -200 % a month
-      Repay(Loan(300000, 20, 6, 2010, 1, 2012, 1), kRepayPart, -1.7e308, kShorterTerm),
-      // Nothing left to spread a negative repayment over.
-      Repay(Loan(12000, 1, 12, 2020, 1, 2021, 1), kRepayPart, -5000, kLowerPayment),
   };
   for (const auto& loan : cases) {
     SCOPED_TRACE(Format("amount %g rate %g extra %g", loan.amount, loan.rate, loan.extra));
     EXPECT_EQ(SolveEarlyRepayment(loan).status, PrepayStatus::kNotFinite);
   }
+}
+
+TEST(PrepaymentMath, NegativePartIsRefusedAfterTheScheduledFigures) {
+  const EarlyRepayment cases[] = {
+      Repay(kMortgage, kRepayPart, -1, kShorterTerm),
+      Repay(kMortgage, kRepayPart, -1.7e308, kLowerPayment),
+      Repay(Loan(12000, 1, 12, 2020, 1, 2021, 1), kRepayPart, -5000, kLowerPayment),
+  };
+  for (const auto& loan : cases) {
+    SCOPED_TRACE(Format("extra %g", loan.extra));
+    const PrepayResult r = SolveEarlyRepayment(loan);
+    EXPECT_EQ(r.status, PrepayStatus::kNegativePart);
+    EXPECT_FALSE(r.repaid);
+  }
+  // Nothing repaid early is a repayment of its own (saves nothing).
+  EXPECT_EQ(SolveEarlyRepayment(Repay(kMortgage, kRepayPart, 0, kShorterTerm)).status,
+            PrepayStatus::kSolved);
 }
 
 TEST(PrepaymentMath, ChoicesOutsideTheListsComputeOnlyTheSchedule) {

@@ -115,10 +115,35 @@ TEST(PriceTexts, RoundedZeroHasNoMinusSign) {
   EXPECT_EQ(FormatCagePrice(-0.001, cents), "0.00");
   EXPECT_EQ(FormatCagePrice(-0.0001, millis), "0.000");
   EXPECT_EQ(FormatCagePrice(-0.002, millis), "-0.002");
-  EXPECT_EQ(FormatLimitPrice(-0.004), "0.00");
-  EXPECT_EQ(FormatLimitPrice(-0.0), "0.00");
-  EXPECT_EQ(FormatLimitPrice(11.55), "11.55");
-  EXPECT_EQ(FormatLimitPrice(-2.5), "-2.50");
+  EXPECT_EQ(FormatLimitPrice(-0.004, "600000"), "0.00");
+  EXPECT_EQ(FormatLimitPrice(-0.0, "600000"), "0.00");
+  EXPECT_EQ(FormatLimitPrice(11.55, "600000"), "11.55");
+  EXPECT_EQ(FormatLimitPrice(-2.5, "600000"), "-2.50");
+  EXPECT_EQ(FormatLimitPrice(-0.0004, "900901"), "0.000");
+}
+
+// The limit page's base and limits keep the third decimal of the codes
+// quoted to 0.001 (those beginning 900); every other code shows two. The
+// host's float 0.512f is 0.51200002670288...; 10 % limits of 0.512 are
+// 0.5632 and 0.4608, to the 0.001 tick 0.563 and 0.461.
+TEST(PriceTexts, LimitPricesHaveTheDecimalsOfTheCode) {
+  struct Case {
+    double price;
+    const char* code;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.512f, "900100", "0.512"},  {0.563, "900100", "0.563"}, {0.461, "900901", "0.461"},
+      {0.512f, "600100", "0.51"},   {0.563, "510100", "0.56"},  // funds stay at two
+      {0.461, "200100", "0.46"},    {10.52f, "600100", "10.52"},
+      // The typed code is classified as the cage page does: by its first
+      // three characters, whatever its length.
+      {0.512, "900", "0.512"},      {0.512, "90", "0.51"},      {0.512, "", "0.51"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(FormatLimitPrice(c.price, c.code), c.text);
+  }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(BondPageTest, SelectionsApplyTheirMask) {
       {1, 1, 1, "01101100010011000000"},
       {3, 1, 0, "00000000000000000000"},
       {2, 1, 3, "00000000000000010111"},
-      {4, 0, 3, "00000101000000000000"},
+      {4, 0, 3, "11000101000000000000"},
   };
   for (const auto& c : cases) {
     Script(Format("select 1157 %d\nselect 1158 %d\nselect 1146 %d", c.calculation, c.option, c.kind));
@@ -84,9 +84,9 @@ TEST_F(BondPageTest, ComputesEachCalculation) {
   Script("select 1139 1\ndate 1142 2027-01-01\ndate 1141 2029-01-01\nset 1137 100\n"
          "set 1148 5\nset 1136 " + Format("%f", price) + "\nclick 1115");
   EXPECT_NEAR(Result(), 0.06, 1e-6);
-  Script("select 1157 4\nclick 1115");  // duration
+  Script("select 1157 4\nclick 1115");  // the modified duration, Macaulay / (1 + y)
   const double weighted = (1 * 5 / 1.06 + 2 * 5 / std::pow(1.06, 2) + 3 * 105 / std::pow(1.06, 3));
-  EXPECT_NEAR(Result(), weighted / price, 1e-5);
+  EXPECT_NEAR(Result(), weighted / price / 1.06, 1e-5);
   Script("select 1157 3\nset 1144 6\nclick 1115");  // value at 6 %
   EXPECT_NEAR(Result(), price, 1e-6);
 
@@ -95,9 +95,11 @@ TEST_F(BondPageTest, ComputesEachCalculation) {
   // Held a year: 5 less 20 % interest tax, 3 less 10 % gains tax, on 98.
   Script("select 1157 2\ndate 1155 2027-01-01\nset 1152 98\nset 1153 101\nset 1145 20\n"
          "set 1147 10\nclick 1115\nexpect 1018 " + Format("%0.10f", 6.7 / 98));
-  // A discount bond one year from maturity.
-  Script("select 1146 3\nselect 1157 4\ndate 1141 2027-01-01\nclick 1115\nexpect 1018 1.0000000000");
-  Script("select 1157 0\nset 1136 " + Format("%f", 100 / 1.05) + "\nclick 1115");
+  // A discount bond one year from maturity, 106.25 for 100: a yield of
+  // 1/16, which the solver meets exactly; 1 / 1.0625 = 0.94117647058...
+  Script("select 1146 3\nselect 1157 4\ndate 1141 2027-01-01\nset 1136 100\nset 1137 106.25\n"
+         "click 1115\nexpect 1018 0.9411764706");
+  Script("select 1157 0\nset 1137 100\nset 1136 " + Format("%f", 100 / 1.05) + "\nclick 1115");
   EXPECT_NEAR(Result(), 0.05, 1e-6);
   // A loss too small for ten decimals keeps its sign, as the format writes it.
   Script("select 1157 2\nset 1152 98.0000000001\nset 1153 98\nset 1145 0\nset 1147 0\n"

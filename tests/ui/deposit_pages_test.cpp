@@ -185,16 +185,24 @@ TEST_F(TreasuryPageTest, ComputesEveryTerm) {
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
-TEST_F(TreasuryPageTest, TheWholeFormShowsSixSignificantDigits) {
+// The whole form is written back in the double format, fifteen significant
+// digits: exact decimals (2 x 1234567 x 3.5 / 100 = 86419.69), where single
+// precision showed "86419.7" and "1.32099e+06" and could not hold the cents.
+TEST_F(TreasuryPageTest, TheWholeFormShowsTheAmountsToTheCent) {
   Script("select 1024 3\nset 1034 1234567\nset 1039 4\nclick 1\n"
-         "expect 1034 1.23457e+06\nexpect 1017 493827\nexpect 1018 1.72839e+06");
+         "expect 1034 1234567\nexpect 1017 493826.8\nexpect 1018 1728393.8");
+  Script("select 1024 0\nset 1034 1234567\nset 1039 3.5\nclick 1\n"
+         "expect 1034 1234567\nexpect 1017 86419.69\nexpect 1018 1320986.69");
+  Script("select 1024 1\nset 1034 1234567.89\nset 1039 3.5\nclick 1\n"
+         "expect 1034 1234567.89\nexpect 1017 129629.62845\nexpect 1018 1364197.51845");
+  EXPECT_TRUE(driver_->Messages().empty());
 }
 
 TEST_F(TreasuryPageTest, RefusesUnusableInputsAndWritesNothing) {
   const char* const cases[] = {
       "set 1034 0\nset 1039 3",       "set 1034 -5\nset 1039 3",
       "set 1034 1000\nset 1039 0",    "set 1034 1000\nset 1039 -3",
-      "set 1034 1e30\nset 1039 1e10",  // beyond single precision
+      "set 1034 1e300\nset 1039 1e10",  // beyond what the form shows
   };
   for (const char* c : cases) {
     SCOPED_TRACE(c);

@@ -106,20 +106,23 @@ class PeriodicInvestmentPageTest : public FundPageTest {
   }
 };
 
+// Exact decimals (Python's decimal): 1000 a month for ten years at 8 % is
+// 1.08^(1/12) x 1000 / (1.08^(1/12) - 1) x (1.08^10 - 1) = 181283.1979...;
+// 500 a month for a year at 10 % is 6320.2660...
 TEST_F(PeriodicInvestmentPageTest, ShowsTheFiguresWithTwoDecimals) {
   Script("expect 1415 0\nexpect 1419 0\nexpect 1413 0\nexpect 1414 0\nexpect 1418 0");
   for (int result : {1414, 1416, 1417, 1418}) EXPECT_FALSE(P()->IsEnabled(result)) << result;
   Script("set 1415 1000\nset 1419 10\nset 1413 8\nclick 1202\n"
-         "expect 1414 181284.27\nexpect 1416 120000.00\nexpect 1417 61284.27\nexpect 1418 51.07\n"
+         "expect 1414 181283.20\nexpect 1416 120000.00\nexpect 1417 61283.20\nexpect 1418 51.07\n"
          "expect 1415 1000");
   // The two-decimal results read back on the next computation.
   Script("set 1415 500\nset 1419 1\nset 1413 10\nclick 1202\n"
-         "expect 1414 6320.26\nexpect 1416 6000.00\nexpect 1417 320.26\nexpect 1418 5.34");
+         "expect 1414 6320.27\nexpect 1416 6000.00\nexpect 1417 320.27\nexpect 1418 5.34");
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
 TEST_F(PeriodicInvestmentPageTest, RefusesTheFirstBadInputLeavingTheResults) {
-  Script("set 1415 1000\nset 1419 10\nset 1413 8\nclick 1202\nexpect 1414 181284.27");
+  Script("set 1415 1000\nset 1419 10\nset 1413 8\nclick 1202\nexpect 1414 181283.20");
   struct Case {
     const char* inputs;  // monthly amount, years, rate
     const char* message;
@@ -131,7 +134,7 @@ TEST_F(PeriodicInvestmentPageTest, RefusesTheFirstBadInputLeavingTheResults) {
       {"1000 -2 0", "请输入正确的定投时长"},
       {"1000 10 0", "预期年收益率设值必须大于0"},
       {"1000 10 -1", "预期年收益率设值必须大于0"},
-      // Growth beyond single precision is laid to the duration.
+      // Growth beyond what the form shows is laid to the duration.
       {"1000 100000 8", "请输入正确的定投时长"},
   };
   for (const auto& c : cases) {
@@ -139,14 +142,14 @@ TEST_F(PeriodicInvestmentPageTest, RefusesTheFirstBadInputLeavingTheResults) {
     std::string m, y, r;
     std::istringstream(c.inputs) >> m >> y >> r;
     EXPECT_EQ(MessagesOf("set 1415 " + m + "\nset 1419 " + y + "\nset 1413 " + r +
-                         "\nclick 1202\nexpect 1414 181284.27\nexpect 1418 51.07"),
+                         "\nclick 1202\nexpect 1414 181283.20\nexpect 1418 51.07"),
               std::vector<std::string>{std::string("提示信息 | ") + c.message});
   }
 }
 
 TEST_F(PeriodicInvestmentPageTest, EnterInTheRateComputesAndClearShowsZeros) {
   Script("set 1415 1000\nset 1419 10\nset 1413 8\nfocus 1413\nkey Enter\n"
-         "expect 1414 181284.27\nexpect focus 1413");
+         "expect 1414 181283.20\nexpect focus 1413");
   Script("focus 1419\nkey Enter\nexpect focus 1413");
   Script("click 1214\nexpect 1415 0\nexpect 1419 0\nexpect 1413 0\nexpect 1414 0\n"
          "expect 1416 0\nexpect 1417 0\nexpect 1418 0");
@@ -238,6 +241,16 @@ TEST_F(RepoPageTest, IncomeFeeAndNetByMarket) {
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
+TEST_F(RepoPageTest, LargeAmountsEarnTheirExactCents) {
+  // Exact decimals: 182 x 5000000 x 2 / 36500 = 49863.0137 and 182 x
+  // 20000000 x 2.8 / 36000 = 283111.1111; fees of 0.03 %.
+  Script("select 1484 17\nset 1485 5000000\nset 1486 2\nclick 1202\n"
+         "expect 1487 49863.01\nexpect 1488 1500.00\nexpect 1489 48363.01");
+  Script("select 1484 8\nset 1485 20000000\nset 1486 2.8\nclick 1202\n"
+         "expect 1487 283111.11\nexpect 1488 6000.00\nexpect 1489 277111.11");
+  EXPECT_TRUE(driver_->Messages().empty());
+}
+
 TEST_F(RepoPageTest, ANetThatRoundsToZeroReadsBack) {
   // 9.998 earned less a fee of 10: the net shows unsigned, and the next
   // computation reads it.
@@ -252,7 +265,7 @@ TEST_F(RepoPageTest, ChoosingAProductRewritesTheFormFromItsMembers) {
   Script("set 1486 3\nclick 1202\nexpect 1487 8.33");
   Script("set 1485 700000\nset 1486 4\nselect 1484 6\nexpect 1484 6 204028(上海28天)\n"
          "expect 1490 0.02\nexpect 1485 100000\nexpect 1486 3\n"
-         "expect 1487 8.33333\nexpect 1488 0\nexpect 1489 8.33333");
+         "expect 1487 8.33333333333333\nexpect 1488 0\nexpect 1489 8.33333333333333");
 }
 
 TEST_F(RepoPageTest, RefusesTheFirstBadInput) {
@@ -268,8 +281,8 @@ TEST_F(RepoPageTest, RefusesTheFirstBadInput) {
       {"select 1484 8\nset 1485 1000\nset 1486 3", "提示信息 | 上海市场交易金额必须为100000的整数倍"},
       {"select 1484 9\nset 1485 1500\nset 1486 3", "提示信息 | 深圳市场交易金额必须为1000的整数倍"},
       {"select 1484 17\nset 1485 100\nset 1486 3", "提示信息 | 深圳市场交易金额必须为1000的整数倍"},
-      // A fee beyond single precision.
-      {"set 1490 3e38\nset 1486 3", "提示信息 | 请输入正确的手续费率"},
+      // A fee beyond what the form shows.
+      {"set 1490 1e306\nset 1486 3", "提示信息 | 请输入正确的手续费率"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

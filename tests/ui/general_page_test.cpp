@@ -182,10 +182,13 @@ TEST_F(GeneralPageTest, ABadOffsetIsReported) {
   EXPECT_EQ(LastMessage(), "提示信息 | 请输入一个整数。");
   // No result for the old offset: the fields keep the last good result.
   Script("expect focus 1102\nexpect 1101 " + ShortDate(2024, 1, 7) + "\nexpect 1103 0");
-  // The span reads the dates before the offset and still computes.
+  // The span stops at the bad offset too, and computes once it reads.
   driver_->ClearMessages();
-  Script("date 1095 2024-01-08\nclick 1097\nexpect 1099 3\nexpect 1100 1");
+  const std::string days = Q("1099"), workingDays = Q("1100");
+  Script("date 1095 2024-01-08\nclick 1097\nexpect focus 1102\nexpect 1099 " + days +
+         "\nexpect 1100 " + workingDays + "\nexpect 1102 x");
   EXPECT_EQ(LastMessage(), "提示信息 | 请输入一个整数。");
+  Script("set 1102 2\nclick 1097\nexpect 1099 3\nexpect 1100 1");
 }
 
 }  // namespace

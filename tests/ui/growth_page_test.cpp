@@ -53,7 +53,9 @@ TEST_F(GrowthPageTest, ComputesBothRates) {
       {"2014", "80", "2015", "100", "25.00", "25.00"},  // one year: the rates agree
       // Rates just below zero show as "0.00", which the next row reads back.
       {"2010", "100", "2020", "99.99", "0.00", "0.00"},
-      {"", "100", "2010", "200", "0.05", "0.03"},       // an empty start year counts 0
+      // Years compare as numbers: 999 to 2010 is 1011 years, 100 / 1011 =
+      // 0.0989 % a year, compound 2^(1/1011) - 1 = 0.0686 %.
+      {"999", "100", "2010", "200", "0.10", "0.07"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.startYear) + " -> " + c.endYear);
@@ -76,6 +78,7 @@ TEST_F(GrowthPageTest, RefusesYearsOutOfOrderAndValuesWithoutARate) {
       {"2010", "100", "2010", "200", kBadYears},
       {"2015", "100", "2010", "200", kBadYears},
       {"2010", "100", "", "200", kBadYears},
+      {"", "100", "2010", "200", kBadYears},     // an empty year is no year 0
       {"2010", "100", "999", "200", kBadYears},  // after as text, yet earlier
       {"2010", "0", "2015", "200", kInvalid},    // nothing to grow from
       {"2010", "100", "2015", "-50", kInvalid},  // a change of sign

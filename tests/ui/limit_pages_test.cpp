@@ -22,6 +22,7 @@ struct FakeQuote {
 const std::map<std::string, FakeQuote> kFakeQuotes = {
     {"600000", {"浦发银行", 10.52f, 10.2f}},
     {"000002", {"万科Ａ", 0.0f, 9.87f}},  // suspended: no current price
+    {"900901", {"示例B股", 0.512f, 0.508f}},  // quoted to 0.001
 };
 
 // One call as the fake host saw it.
@@ -112,6 +113,22 @@ TEST_F(DailyLimitPageTest, ComputingPassesTheCodeUncheckedWithTheBasePrice) {
   // Enter in the base price reaches the button across the disabled results.
   Script("set 1426 20\nfocus 1426\nkey Enter\nexpect 1427 22.00\nexpect 1428 18.00\n"
          "expect focus 1426");
+}
+
+// Codes quoted to 0.001 (beginning 900) keep the third decimal: in the base
+// shown and handed back to the host, and in both limits. The fake host's 10 %
+// of 0.512 are 0.5632 and 0.4608, 0.563 and 0.461 with three decimals.
+TEST_F(DailyLimitPageTest, MilliTickCodesShowThreeDecimals) {
+  Script("set 1044 900901\nexpect 1045 示例B股\nexpect 1426 0.512\nclick 1\n"
+         "expect 1427 0.563\nexpect 1428 0.461");
+  ASSERT_EQ(g_calls.size(), 2u);
+  EXPECT_EQ(g_calls[1].basePrice, 0.512);
+  g_limitAnswer = {0.563, 0.461};
+  Script("set 1426 0.512\nclick 1\nexpect 1427 0.563\nexpect 1428 0.461");
+  // Any other code stays at two decimals, the same answer included.
+  Script("set 1044 600000\nset 1426 0.512\nclick 1\nexpect 1427 0.56\nexpect 1428 0.46");
+  EXPECT_EQ(g_calls.back().basePrice, 0.512);
+  EXPECT_TRUE(driver_->Messages().empty());
 }
 
 TEST_F(DailyLimitPageTest, WithoutAHostComputingChangesNothing) {

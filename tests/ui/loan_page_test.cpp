@@ -48,9 +48,17 @@ TEST_F(LoanPageTest, ComputesTheAmountAndTheRate) {
   Script("click 1026\nset 1038 12\nset 1017 6\nset 1018 1000\nclick 1\nexpect 1029 11618.93");
   Script("click 1027\nset 1029 100000\nset 1038 12\nset 1018 8606.643\nclick 1\n"
          "expect 1017 6.0000");
-  // Borrowing exactly what the payments add up to is a rate of about zero.
-  Script("set 1029 12000\nset 1018 1000\nclick 1");
-  EXPECT_LT(std::stod(Q("1017")), 0.01);
+  // Borrowing exactly what the payments add up to is a rate of zero.
+  Script("set 1029 12000\nset 1018 1000\nclick 1\nexpect 1017 0.0000");
+  EXPECT_TRUE(driver_->Messages().empty());
+}
+
+TEST_F(LoanPageTest, SmallLoansShowTheirRateToTheLastDecimal) {
+  // 505 for 500 after a month is 1 % a month; 10000 in three payments of
+  // 3400 is 11.96046 % (the exact root, bisected in rational arithmetic).
+  Script("click 1027\nset 1029 500\nset 1038 1\nset 1018 505\nclick 1\nexpect 1017 12.0000");
+  Script("set 1029 10000\nset 1038 3\nset 1018 3400\nclick 1\nexpect 1017 11.9605");
+  Script("set 1029 0.01\nset 1038 1\nset 1018 0.01\nclick 1\nexpect 1017 0.0000");
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
@@ -83,10 +91,12 @@ TEST_F(LoanPageTest, TermChangeWritesTheDefaultRateUnlessTheRateIsSought) {
   Script("click 1025\nset 1038 36\nexpect 1017 5.76");
 }
 
-TEST_F(LoanPageTest, TermChangeReadsTheWholeForm) {
-  Script("set 1029\nfocus 1038\ntype 5");
-  EXPECT_EQ(LastMessage(), "提示信息 | 请输入一个数字。");
-  Script("expect focus 1029");
+// The term change reads the whole form; while a field does not read it
+// stays quiet and leaves the rate, then follows the term once it does.
+TEST_F(LoanPageTest, TermChangeWaitsForAFormThatReads) {
+  Script("set 1029\nfocus 1038\nkey End\ntype 5\nexpect focus 1038\nexpect 1038 05\nexpect 1017 0");
+  EXPECT_TRUE(driver_->Messages().empty());
+  Script("set 1029 1000\nset 1038 12\nexpect 1017 5.58");
 }
 
 TEST_F(LoanPageTest, TermOf1200MonthsIsResetToOne) {

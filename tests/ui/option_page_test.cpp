@@ -128,13 +128,14 @@ TEST_F(OptionPageTest, RefusedDatesAndInputsLeaveTheResults) {
   }
 }
 
-TEST_F(OptionPageTest, UnreadableFieldKeepsItsPreviousValue) {
-  // The framework names the field; the computation runs on the value before.
-  Script("set 1106 abc\nset 1108 30\nclick 1115\nexpect focus 1106\nexpect 1106 100\n"
-         "expect 1108 20\nexpect 1109 10.0013");
+TEST_F(OptionPageTest, AnUnreadableFieldStopsTheComputation) {
+  // The layer names the field; nothing is computed and every field keeps
+  // what was typed.
+  Script("set 1105 abc\nset 1106 90\nclick 1115\nexpect focus 1105\nexpect 1105 abc\n"
+         "expect 1106 90\nexpect 1109 0");
   EXPECT_EQ(driver_->Messages(), std::vector<std::string>{"提示信息 | 请输入一个数字。"});
-  // Inputs come back in six significant digits.
-  Script("set 1106 99.87654321\nclick 1115\nexpect 1106 99.8765");
+  // A typed input keeps its digits beyond the six the field would write.
+  Script("set 1105 110\nset 1106 99.87654321\nclick 1115\nexpect 1106 99.87654321");
 }
 
 TEST_F(OptionPageTest, ClearZeroesTheResultsOnly) {

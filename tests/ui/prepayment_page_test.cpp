@@ -45,11 +45,14 @@ TEST_F(PrepaymentPageTest, ComputesEachRepayment) {
   };
   const Case cases[] = {
       {"select 1394 0", "284904.641 0.000 179342.685 2012 1"},
-      {"select 1394 1\nset 1393 100000\nselect 1395 0", "102149.293 2147.236 125902.103 2021 2"},
-      {"select 1394 1\nset 1393 100000\nselect 1395 1", "102149.293 1374.836 65133.517 2029 12"},
+      {"select 1394 1\nset 1393 100000\nselect 1395 0", "102149.293 2135.026 122975.167 2021 5"},
+      {"select 1394 1\nset 1393 100000\nselect 1395 1", "102149.293 1389.168 63426.806 2029 12"},
+      // Repaying nothing in part keeps the schedule and saves nothing.
+      {"select 1394 1\nset 1393 0\nselect 1395 0", "2149.293 2149.293 0.000 2029 12"},
+      {"select 1394 1\nset 1393 0\nselect 1395 1", "2149.293 2149.293 0.000 2029 12"},
       // Months carry into the year: first paid in March, the term ends in February.
       {"set 1405 3\nset 1391 3\nselect 1394 1\nset 1393 100000\nselect 1395 1",
-       "102149.293 1374.836 65133.517 2030 2"},
+       "102149.293 1389.168 63426.806 2030 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.choice);
@@ -98,10 +101,13 @@ TEST_F(PrepaymentPageTest, RefusedInputsWriteNothing) {
 }
 
 TEST_F(PrepaymentPageTest, ZeroRateIsAnInterestFreeLoan) {
+  // 270000 left after 24 payments of 1250; 101350 paid in 2012-01 leaves
+  // 168650, which payments of 1250 repay in 135 months (134.92 rounded up),
+  // 2012-02 to 2023-04, at 168650 / 135 = 1249.259.
   Script(std::string(kMortgage) + "set 1017 0\nselect 1394 1\nset 1393 100100\nclick 1202\n"
          "expect 1396 1250.000\nexpect 1397 30000.000\nexpect 1398 0.000\n"
          "expect 1399 101350.000\nexpect 1400 1249.259\nexpect 1401 0.000\n"
-         "expect 1402 2023\nexpect 1403 3");
+         "expect 1402 2023\nexpect 1403 4");
   // Over 30 years nothing is saved either, though the sum of the rounded
   // payments falls a hair below zero: it shows, and reads back, as 0.000.
   Script("set 1390 30\nclick 1202\nexpect 1401 0.000\nclick 1202\nexpect 1401 0.000");
@@ -116,6 +122,12 @@ TEST_F(PrepaymentPageTest, PartCoveringTheDebtShowsOnlyTheScheduledFigures) {
          "expect 1399 284904.641\nexpect 1400 0.000\nexpect 1401 179342.685\n"
          "expect 1402 2012\nexpect 1403 1");
   EXPECT_EQ(driver_->Messages(), Messages{"提示信息 | 您的提前还款额已经可以一次还清所有贷款!"});
+}
+
+TEST_F(PrepaymentPageTest, NegativePartIsRefusedAfterTheScheduledFigures) {
+  Script(std::string(kMortgage) + "select 1394 1\nset 1393 -5000\nclick 1202\n" + kScheduled +
+         "expect 1399 0\nexpect 1400 0\nexpect 1401 0\nexpect focus 1393\nexpect 1393 -5000");
+  EXPECT_EQ(driver_->Messages(), Messages{"提示信息 | 请输入有效数据"});
 }
 
 TEST_F(PrepaymentPageTest, EnterWalksTheInputsAndComputesOnTheLastList) {

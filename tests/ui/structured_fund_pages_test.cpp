@@ -96,9 +96,9 @@ TEST_F(StructuredFundPagesTest, PremiumSharesFollowTheTyping) {
   // Without a NAV the bought shares stay; the typed text is left as typed.
   Script("set 1434 0\nset 1436 2.\nexpect 1430 98522\nexpect 1437 98520\nexpect 1436 2.");
   EXPECT_TRUE(driver_->Messages().empty());
-  // A field that is no number is reported while typing, and focused.
-  Script("set 1429\nexpect focus 1429\nexpect 1430 98522");
-  EXPECT_EQ(LastMessage(), "提示信息 | 请输入一个数字。");
+  // A field emptied while typing is no mistake yet: nothing is said or written.
+  Script("set 1429\nexpect focus 1429\nexpect 1429 \nexpect 1430 98522");
+  EXPECT_TRUE(driver_->Messages().empty());
 }
 
 TEST_F(StructuredFundPagesTest, PremiumRefusesInOrder) {

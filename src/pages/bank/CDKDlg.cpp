@@ -118,7 +118,7 @@ void CDKDlg::OnChangeTerm() {
   // The radio itself, not the member of the last read, tells whether the
   // rate is sought: a click on a radio does not read the form.
   if (keepRate_ || IsChecked(kRadioRate)) return;
-  UpdateData(true);
+  if (!UpdateData(true)) return;  // a term still being typed
   SetText(kRate, DefaultRateText(term_));
 }
 

@@ -48,8 +48,8 @@ void CGZDlg::OnOK() {
   }
   interest_ = bond->interest;
   total_ = bond->total;
-  // The whole form is written back: large figures, the amount too, show in
-  // exponent notation with six significant digits.
+  // The whole form is written back, every figure in the form's double
+  // format (fifteen significant digits).
   UpdateData(false);
 }
 

@@ -20,12 +20,12 @@ class CGZDlg : public CPage {
   void OnOK();
   void OnBtnClear();
 
-  // Single precision: the form shows six significant digits.
+  // Amounts in double precision, so that every cent shown is right.
   int term_ = 0;  // index of 2, 3, 5, 10 years
-  float amount_ = 0;
-  float rate_ = 0;  // annual, percent
-  float interest_ = 0;
-  float total_ = 0;
+  double amount_ = 0;
+  double rate_ = 0;  // annual, percent
+  double interest_ = 0;
+  double total_ = 0;
 };
 
 }  // namespace calctool

@@ -111,6 +111,7 @@ void TQHKDlg::OnBtnCalc() {
     // Absurd amounts or rates would show inf or nan; they are refused instead.
     case PrepayStatus::kNotFinite: MessageBox(kMsgInvalid); return;
     case PrepayStatus::kPaysOffAll:
+    case PrepayStatus::kNegativePart:
     case PrepayStatus::kSolved: break;
   }
 
@@ -122,6 +123,11 @@ void TQHKDlg::OnBtnCalc() {
   SetText(kInterestPaid, FormatAmount(interestPaid_));
   if (result.status == PrepayStatus::kPaysOffAll) {
     MessageBox(kMsgPaysOffAll);
+    return;
+  }
+  if (result.status == PrepayStatus::kNegativePart) {
+    MessageBox(kMsgInvalid);
+    GotoControl(kExtra);
     return;
   }
 

@@ -1,6 +1,7 @@
 #include "pages/bank/loan_math.h"
 
 #include <cmath>
+#include <limits>
 
 namespace calctool {
 namespace {
@@ -11,14 +12,6 @@ namespace {
 double AnnuityFactor(double periodRate, int periods) {
   if (periodRate == 0) return 1.0 / periods;
   return periodRate / -std::expm1(-periods * std::log1p(periodRate));
-}
-
-// What is left owing after n payments A on a loan P at period rate x, grown by
-// one more period: (1 + x)^n (P x - A) + A. Zero at x = 0 and at the rate
-// sought; written in this factored form so that it stays a signed infinity,
-// not inf - inf, where the power overflows.
-double Residual(double amount, int periods, double payment, double x) {
-  return std::pow(1.0 + x, periods) * (amount * x - payment) + payment;
 }
 
 }  // namespace
@@ -50,34 +43,35 @@ double AnnuityAmount(double payment, double periodRate, int periods) {
 }
 
 double SolvePeriodRate(double amount, int periods, double payment) {
-  constexpr double kTolerance = 0.00001;
-  auto f = [&](double x) { return Residual(amount, periods, payment, x); };
+  // Payments that repay no more than the amount carry no interest.
+  if (periods * payment <= amount) return 0;
 
-  // The root lies below payment / amount (beyond it f >= payment > 0), so
-  // doubling the upper end finds a bracket in at most about a thousand steps
-  // or runs out of finite numbers.
-  double hi = 100;
-  while (f(hi) < 0) {
-    hi *= 2;
-    if (!std::isfinite(hi)) return hi;
-  }
-
-  // Each halving at least nearly halves the interval, so after at most about
-  // two thousand steps its midpoint is one of its ends and the search stops,
-  // even where the tolerance lies below what doubles can resolve.
+  // What the payments are worth falls as the rate rises: all n payments at
+  // a rate of 0, less than the amount at payment / amount (where each
+  // period's interest alone takes the whole payment). So the rate lies in
+  // between, and bisecting on what the payments are worth at a trial rate
+  // stays accurate however little that worth moves near the rate sought.
   double lo = 0;
-  double x = lo + (hi - lo) / 2;
-  while (!(std::fabs(f(x)) < kTolerance)) {
-    if (f(x) < 0) {
-      lo = x;
-    } else {
-      hi = x;
-    }
+  double hi = payment / amount;
+  if (!std::isfinite(hi)) return hi;
+
+  // The rate is shown with four decimals of percent: halving until the
+  // bracket is a few units in the last place of the rate makes them exact
+  // for every rate a double can tell apart. Each halving at least nearly
+  // halves the bracket, so the bound is never reached from a finite start;
+  // it only keeps not-a-number inputs from looping.
+  constexpr double kRelativeWidth = 4 * std::numeric_limits<double>::epsilon();
+  constexpr int kMaxHalvings = 2200;
+  for (int step = 0; step < kMaxHalvings && hi - lo > kRelativeWidth * hi; ++step) {
     const double mid = lo + (hi - lo) / 2;
     if (mid <= lo || mid >= hi) break;
-    x = mid;
+    if (AnnuityAmount(payment, mid, periods) > amount) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
   }
-  return x;
+  return lo + (hi - lo) / 2;
 }
 
 const char* DefaultRateText(unsigned termMonths) {

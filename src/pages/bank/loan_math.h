@@ -35,10 +35,11 @@ double AnnuityPayment(double amount, double periodRate, int periods);
 // Loan amount that `periods` equal payments of `payment` repay.
 double AnnuityAmount(double payment, double periodRate, int periods);
 
-// The period rate x > 0 at which `periods` payments of `payment` repay
-// `amount`, found by bisection. The search ends once the residual is below
-// 0.00001 or the interval no longer shrinks, so it always ends; the result
-// is not finite when no finite rate brackets the root.
+// The period rate x at which `periods` payments of `payment` repay `amount`,
+// found by bisection to the full precision of a double, so that the rate
+// shown with four decimals is exact; 0 when the payments repay no more than
+// the amount. The search always ends; the result is not finite when the
+// payment is beyond any finite multiple of the amount.
 double SolvePeriodRate(double amount, int periods, double payment);
 
 // The rate text the page suggests for a term: "5.22" up to 6 months, "5.58"

@@ -11,6 +11,10 @@ namespace {
 
 constexpr std::int64_t kMonthsPerYear = 12;
 
+// What is left of a debt after rounding alone, as a share of it: the
+// schedule's balance and what its payments are worth agree far closer.
+constexpr double kRoundingShare = 1e-9;
+
 // The dates as typed: a term, and both dates from 1980 on with months from 1
 // (months above 12 carry into the year). A term of 100 years or more is not
 // a loan anyone repays, and would make the schedule arbitrarily long; a
@@ -46,12 +50,14 @@ std::int64_t MonthsBeforeRepayment(const EarlyRepayment& loan) {
 
 std::int64_t ShortenedTerm(double rest, double payment, double monthlyRate,
                            std::int64_t remainingMonths) {
-  std::int64_t months = 0;
-  double left = rest;
-  while (left >= 0 && months < remainingMonths) {
-    left -= payment / std::pow(1 + monthlyRate, static_cast<double>(months));
+  if (!(rest > 0)) return 0;
+  // The payments' worth and the rest come from different roundings of the
+  // same schedule; a billionth is far beyond that and far below a cent.
+  const double target = rest * (1 - kRoundingShare);
+  std::int64_t months = 1;
+  while (months < remainingMonths &&
+         !(AnnuityAmount(payment, monthlyRate, static_cast<int>(months)) >= target))
     ++months;
-  }
   return months;
 }
 
@@ -97,29 +103,37 @@ PrepayResult SolveEarlyRepayment(const EarlyRepayment& loan) {
     repaid.saved = scheduledRest - repaid.due;
     repaid.lastPayment = MonthAfter(loan.firstYear, loan.firstMonth, made);
   } else if (loan.mode == kRepayPart) {
-    const int remaining = months - made;
-    // The part repaid with the month's payment covers what the remaining
-    // payments are worth: nothing would be left to repay.
-    if (loan.extra + payment >= AnnuityAmount(payment, rate, remaining)) {
-      result.status = PrepayStatus::kPaysOffAll;
+    // The repayment month's interest accrues on the balance before the
+    // month's payment and the part repaid both go against it.
+    // A negative part would raise the debt instead of repaying any of it.
+    if (!(loan.extra >= 0)) {
+      result.status = PrepayStatus::kNegativePart;
       return result;
     }
+    const double owed = balance * (1 + rate);
     repaid.due = loan.extra + payment;
-    const double rest = balance - payment - loan.extra;
-    // Only rounding between the balance and the payments' worth gets here
-    // with nothing left; that too is the whole debt.
-    if (rest <= 0) {
+    const double rest = owed - repaid.due;
+    if (!(rest > kRoundingShare * std::fabs(owed))) {
       result.status = PrepayStatus::kPaysOffAll;
       return result;
     }
+    // The months of the schedule left after the repayment month; a rest
+    // with none to spread it over has no new payment.
+    const int after = months - made - 1;
+    if (after < 1) {
+      result.status = PrepayStatus::kNotFinite;
+      return result;
+    }
+    // Saved: what the schedule asked from the repayment month on, less the
+    // month's own due and the new payments after it.
     if (loan.handling == kShorterTerm) {
-      const std::int64_t term = ShortenedTerm(rest, payment, rate, remaining);
+      const std::int64_t term = ShortenedTerm(rest, payment, rate, after);
       repaid.newPayment = AnnuityPayment(rest, rate, static_cast<int>(term));
       repaid.saved = scheduledRest - repaid.due - term * repaid.newPayment;
-      repaid.lastPayment = MonthAfter(loan.firstYear, loan.firstMonth, made + term - 1);
+      repaid.lastPayment = MonthAfter(loan.firstYear, loan.firstMonth, made + term);
     } else if (loan.handling == kLowerPayment) {
-      repaid.newPayment = AnnuityPayment(rest, rate, remaining);
-      repaid.saved = scheduledRest - repaid.due - remaining * repaid.newPayment;
+      repaid.newPayment = AnnuityPayment(rest, rate, after);
+      repaid.saved = scheduledRest - repaid.due - after * repaid.newPayment;
       repaid.lastPayment = MonthAfter(loan.firstYear, loan.firstMonth, months - 1);
     } else {
       result.status = PrepayStatus::kSolved;

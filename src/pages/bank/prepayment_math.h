@@ -49,6 +49,7 @@ enum class PrepayStatus {
   kBadRepayMonth,  // "提前还款时间设置有误!": nothing is set
   kPaysOffAll,     // the part repaid clears the debt: only the scheduled part is set
   kNotFinite,      // the inputs give no finite figures: nothing is set
+  kNegativePart,   // a part repayment below zero would lend more: only the scheduled part is set
 };
 
 struct PrepayResult {
@@ -66,12 +67,13 @@ struct PrepayResult {
   YearMonth lastPayment;    // the new last payment month
 };
 
-// The number of months a shortened term takes to repay `rest` at about the
-// old `payment`: payments are counted, each discounted one month more than
-// the last (the first not at all), up to and including the one that takes
-// their sum past the rest. Never more than `remainingMonths`: a repayment
-// that is not negative stays below it, and the cap ends the count where the
-// payments never catch up (no payment, or a negative repayment).
+// The number of months a shortened term takes to repay `rest` at the old
+// `payment`: the fewest whose payments, each discounted to the month before
+// the first, repay it. A rest within a billionth of what the payments are
+// worth counts as repaid, so that a repayment of 0 keeps the schedule's
+// term. Never more than `remainingMonths`, which ends the count where the
+// payments never catch up (no payment, or a negative repayment); 0 when
+// there is nothing to repay.
 std::int64_t ShortenedTerm(double rest, double payment, double monthlyRate,
                            std::int64_t remainingMonths);
 

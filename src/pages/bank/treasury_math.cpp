@@ -14,17 +14,16 @@ int TreasuryBondYears(int termIndex) {
   }
 }
 
-std::optional<TreasuryBondReturn> TreasuryBondInterest(float amount, float ratePercent,
+std::optional<TreasuryBondReturn> TreasuryBondInterest(double amount, double ratePercent,
                                                        int termIndex) {
   if (!(amount > 0) || !(ratePercent > 0)) return std::nullopt;
   TreasuryBondReturn r;
-  // Each step rounds to float, as the page's single-precision members do.
-  const float years = static_cast<float>(TreasuryBondYears(termIndex));
-  r.interest = years * amount * ratePercent / 100.0f;
+  r.interest = TreasuryBondYears(termIndex) * amount * ratePercent / 100;
   r.total = r.interest + amount;
-  // A float overflows near 3.4e38; such a result is refused rather than
-  // shown as "inf".
-  if (!std::isfinite(r.interest) || !std::isfinite(r.total)) return std::nullopt;
+  // Beyond 1e308 the form's fifteen-digit text rounds past the largest
+  // double and would not read back; such a result is refused rather than
+  // shown.
+  if (!(std::fabs(r.interest) <= 1e308) || !(std::fabs(r.total) <= 1e308)) return std::nullopt;
   return r;
 }
 

@@ -1,6 +1,5 @@
 // The savings treasury bond arithmetic: simple interest over the bond's
-// fixed term of 2, 3, 5 or 10 years, in single precision as the page holds
-// its figures.
+// fixed term of 2, 3, 5 or 10 years.
 #pragma once
 
 #include <optional>
@@ -12,13 +11,14 @@ namespace calctool {
 int TreasuryBondYears(int termIndex);
 
 struct TreasuryBondReturn {
-  float interest = 0;
-  float total = 0;  // amount plus interest
+  double interest = 0;
+  double total = 0;  // amount plus interest
 };
 
-// interest = years x amount x rate / 100. Nothing when the amount or the
-// rate is not positive or the figures overflow single precision.
-std::optional<TreasuryBondReturn> TreasuryBondInterest(float amount, float ratePercent,
+// interest = years x amount x rate / 100, in double precision so that the
+// cents are right. Nothing when the amount or the rate is not positive or a
+// figure is too large for the form to show.
+std::optional<TreasuryBondReturn> TreasuryBondInterest(double amount, double ratePercent,
                                                        int termIndex);
 
 }  // namespace calctool

@@ -131,9 +131,9 @@ void COptionDlg::OnRadioAmerican() {
 }
 
 void COptionDlg::OnBtnCalc() {
-  // A field that does not read keeps its previous value: the computation
-  // runs on what the members hold, and the write-back below shows them.
-  UpdateData(true);
+  // Computing on the members of the last read would show results for
+  // figures the form no longer holds, and write them over what was typed.
+  if (!UpdateData(true)) return;
   OptionInputs inputs;
   inputs.underlying = m_underlying;
   inputs.strike = m_strike;

@@ -45,7 +45,8 @@ constexpr MaskRow kMasks[] = {
     {kDiscountBond, kCalcSubscriberYield, "01101100010000000000", "01101100010000000000"},
     {kDiscountBond, kCalcHoldingYield, "01000100011000011110", "00000000000000010111"},
     {kDiscountBond, kCalcIntrinsicValue, "01000101100000000000", "00000000000000000000"},
-    {kDiscountBond, kCalcDuration, "00000101000000000000", "00000101000000000000"},
+    // The duration divides by 1 + the yield, which the price and face give.
+    {kDiscountBond, kCalcDuration, "11000101000000000000", "11000101000000000000"},
     {kDiscountBond, kCalcConvexity, "11000101000000000000", "11000101000000000000"},
 };
 

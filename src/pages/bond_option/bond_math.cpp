@@ -268,9 +268,18 @@ double CalcIntrinsicValue(int code, BondForm& form) {
   return value;
 }
 
+// The modified duration: the Macaulay duration (the payments' times weighted
+// by their present values) divided by 1 + x, x the yield to maturity solved
+// with annual compounding as the price equation has it. A discount bond's
+// one payment makes its Macaulay duration the time to maturity.
 double CalcDuration(int code, BondForm& form) {
   const Kind kind = KindOf(code);
-  if (kind == Kind::Discount) return Years(form, kFieldCurrentDate, kFieldMaturityDate);
+  if (kind == Kind::Discount) {
+    const double years = Years(form, kFieldCurrentDate, kFieldMaturityDate);
+    const double yield = CalcYieldToMaturity(code, form);
+    if (g_bCalcFailed) return 0.0;
+    return years / (1 + yield);
+  }
 
   const double price = form.ReadFieldValue(kFieldPrice);
   if (g_bCalcFailed) return 0.0;
@@ -282,7 +291,7 @@ double CalcDuration(int code, BondForm& form) {
   const double yield = CalcYieldToMaturity(code, form);
   if (g_bCalcFailed) return 0.0;
   if (!ReadCouponRates(kind, form, flows.rates)) return 0.0;
-  return TimeWeightedValue(flows, yield) / price;
+  return TimeWeightedValue(flows, yield) / price / (1 + yield);
 }
 
 double CalcConvexity(int code, BondForm& form) {

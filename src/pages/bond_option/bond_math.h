@@ -1,5 +1,5 @@
 // The bond analytics behind the bond calculator: yield to maturity,
-// subscriber's yield, holding-period yield, intrinsic value, duration and
+// subscriber's yield, holding-period yield, intrinsic value, modified duration and
 // convexity, for fixed, floating, stepped-rate and discount bonds, with or
 // without an embedded option. Interest is reduced by the interest tax rate,
 // capital gains by the capital gains tax rate.

@@ -20,14 +20,14 @@ class JJDTDlg : public CPage {
   void OnBtnCalc();
   void OnBtnClear();
 
-  // Single precision: the form shows six significant digits.
-  float monthly_ = 0;
+  // Double precision, so that every cent shown is right.
+  double monthly_ = 0;
   int years_ = 0;
-  float rate_ = 0;  // annual, percent
-  float assets_ = 0;
-  float principal_ = 0;
-  float gain_ = 0;
-  float return_ = 0;  // percent
+  double rate_ = 0;  // annual, percent
+  double assets_ = 0;
+  double principal_ = 0;
+  double gain_ = 0;
+  double return_ = 0;  // percent
 };
 
 }  // namespace calctool

@@ -54,7 +54,7 @@ std::span<const PageHandler> ZQHGDlg::MessageMap() const {
 
 void ZQHGDlg::OnSelchangeType() {
   // The form is not read: the amount, the rate and the results go back to
-  // their members, the results in six significant digits.
+  // their members, the results in the form's general number format.
   product_ = ComboGetSel(kProduct);
   if (const auto product = RepoProductAt(product_)) feeRate_ = product->feeRatePercent;
   UpdateData(false);

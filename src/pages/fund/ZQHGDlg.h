@@ -24,13 +24,14 @@ class ZQHGDlg : public CPage {
   static constexpr int kDefaultAmount = 100000;
 
   int product_ = 0;  // list index: 0-8 Shanghai, 9-17 Shenzhen
-  // Single precision: the form shows six significant digits.
-  float feeRate_ = 0;  // percent
+  // Yuan and rates in double precision, so that every cent shown is right;
+  // the amount lent is whole (in lots of 1000 or 100000).
+  double feeRate_ = 0;  // percent
   int amount_ = kDefaultAmount;
-  float rate_ = 0;  // annual, percent
-  float income_ = 0;
-  float fee_ = 0;
-  float net_ = 0;
+  double rate_ = 0;  // annual, percent
+  double income_ = 0;
+  double fee_ = 0;
+  double net_ = 0;
 };
 
 }  // namespace calctool

@@ -7,9 +7,9 @@
 
 namespace calctool {
 
-// Whether a double result can go into the form: finite and within 1e308, as
-// the fifteen-digit text of a value nearer the largest double rounds up
-// beyond it and would not read back on the next computation.
+// Whether a double result can go into the form: finite and within 1e308,
+// leaving a margin below the largest double so that a shown figure the next
+// computation reads back and adds to stays finite.
 bool ShowableDouble(double value);
 
 // Trade types in the order of the page's list; 0 is the "choose" entry.
@@ -39,21 +39,21 @@ enum class InvestmentError { None, MonthlyAmount, Duration, Rate };
 
 struct PeriodicInvestment {
   InvestmentError error = InvestmentError::None;
-  float monthlyRate = 0;
-  float assets = 0;     // at maturity
-  float principal = 0;  // all payments
-  float gain = 0;       // assets - principal
-  float returnPercent = 0;
+  double monthlyRate = 0;
+  double assets = 0;     // at maturity
+  double principal = 0;  // all payments
+  double gain = 0;       // assets - principal
+  double returnPercent = 0;
 };
 
-// The monthly rate i = (1 + R / 100)^(1/12) - 1, rounded to single precision.
-float MonthlyRateOf(float annualPercent);
+// The monthly rate i = (1 + R / 100)^(1/12) - 1.
+double MonthlyRateOf(double annualPercent);
 
 // A fixed monthly payment at the start of each month for whole years:
-// assets = (1 + i) x M / i x ((1 + i)^(12 Y) - 1), in single precision.
-// Figures beyond single precision are refused: on the monthly amount when the
-// principal overflows, else on the duration.
-PeriodicInvestment ComputePeriodicInvestment(float monthly, int years, float annualPercent);
+// assets = (1 + i) x M / i x ((1 + i)^(12 Y) - 1), in double precision so
+// that the cents are right. Figures the form cannot show are refused: on the
+// monthly amount when the principal is that large, else on the duration.
+PeriodicInvestment ComputePeriodicInvestment(double monthly, int years, double annualPercent);
 
 // A result as the fund and repo pages write it, "%.2lf". A negative value
 // that rounds to zero is written "0.00": the form reads no "-0.00" back, and

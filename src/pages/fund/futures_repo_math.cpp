@@ -1,8 +1,5 @@
 #include "pages/fund/futures_repo_math.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include "pages/fund/fund_math.h"
 
 namespace calctool {
@@ -40,31 +37,32 @@ std::optional<RepoProduct> RepoProductAt(int index) {
   // Both markets list the same nine terms. The Shenzhen entry "131801" reads
   // "5天" in the list but is a seven-day repo.
   static constexpr int kDays[] = {1, 2, 3, 4, 7, 14, 28, 91, 182};
-  static constexpr float kFeeRates[] = {0, 0, 0, 0, 0.01f, 0.01f, 0.02f, 0.03f, 0.03f};
+  static constexpr double kFeeRates[] = {0, 0, 0, 0, 0.01, 0.01, 0.02, 0.03, 0.03};
   const int term = index % 9;
   return RepoProduct{kDays[term], kFeeRates[term], index < 9};
 }
 
-RepoIncome ComputeRepoIncome(int product, int amount, float ratePercent, float feeRatePercent) {
+RepoIncome ComputeRepoIncome(int product, int amount, double ratePercent, double feeRatePercent) {
   const auto p = RepoProductAt(product);
   if (!p) return {RepoError::Product};
   if (amount < 0) return {RepoError::Amount};
-  if (static_cast<double>(ratePercent) < 1e-5) return {RepoError::Rate};
+  if (ratePercent < 1e-5) return {RepoError::Rate};
   if (p->shanghai && amount % 100000 != 0) return {RepoError::ShanghaiLot};
   if (!p->shanghai && amount % 1000 != 0) return {RepoError::ShenzhenLot};
 
-  // 182 days of the largest 32-bit amount exceed 32 bits; 64 do not.
-  const float lent = static_cast<float>(static_cast<std::int64_t>(p->days) * amount);
+  // Yuan-days of any 32-bit amount are exact in a double (below 2^53).
+  const double lent = static_cast<double>(p->days) * amount;
   RepoIncome r;
-  r.income = lent * ratePercent / (p->shanghai ? 36000.0f : 36500.0f);
-  r.fee = static_cast<float>(amount) * feeRatePercent / 100.0f;
+  r.income = lent * ratePercent / (p->shanghai ? 36000.0 : 36500.0);
+  r.fee = amount * feeRatePercent / 100.0;
   // Nothing lent at a negative fee rate is a fee of -0, which the form
   // would write as "-0" and then fail to read back.
   if (r.fee == 0) r.fee = 0;
   r.net = r.income - r.fee;
-  // Figures beyond single precision would show as "inf".
-  if (!std::isfinite(r.income)) return {RepoError::Rate};
-  if (!std::isfinite(r.fee) || !std::isfinite(r.net)) return {RepoError::FeeRate};
+  // Figures the form cannot show ("inf") are refused on the input that made
+  // them so large.
+  if (!ShowableDouble(r.income)) return {RepoError::Rate};
+  if (!ShowableDouble(r.fee) || !ShowableDouble(r.net)) return {RepoError::FeeRate};
   return r;
 }
 

@@ -33,7 +33,7 @@ inline constexpr int kRepoProductCount = 18;
 
 struct RepoProduct {
   int days = 0;
-  float feeRatePercent = 0;
+  double feeRatePercent = 0;
   bool shanghai = true;
 };
 
@@ -41,19 +41,20 @@ struct RepoProduct {
 std::optional<RepoProduct> RepoProductAt(int index);
 
 // The first input a repo refuses, in the order the page checks them; a
-// fee beyond single precision comes last.
+// fee the form cannot show comes last.
 enum class RepoError { None, Product, Amount, Rate, ShanghaiLot, ShenzhenLot, FeeRate };
 
 struct RepoIncome {
   RepoError error = RepoError::None;
-  float income = 0;
-  float fee = 0;
-  float net = 0;
+  double income = 0;
+  double fee = 0;
+  double net = 0;
 };
 
 // income = days x amount x rate / 36000 in Shanghai (a 360-day year) or /
 // 36500 in Shenzhen (365 days); fee = amount x fee rate / 100; net = income
-// - fee. Single precision, as the page holds its figures.
-RepoIncome ComputeRepoIncome(int product, int amount, float ratePercent, float feeRatePercent);
+// - fee. In double precision, so the cents of every amount the field holds
+// are right.
+RepoIncome ComputeRepoIncome(int product, int amount, double ratePercent, double feeRatePercent);
 
 }  // namespace calctool

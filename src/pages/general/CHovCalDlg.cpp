@@ -164,8 +164,8 @@ void CHovCalDlg::InsertVariable(int index) {
 }
 
 void CHovCalDlg::OnBtnDateSpan() {
-  // A bad offset is reported; the span needs only the dates, read before it.
-  UpdateData(true);
+  // A bad offset is reported and stops the span too, as every read does.
+  if (!UpdateData(true)) return;
   const DateSpan span = SpanBetween(m_firstDate, m_secondDate);
   SetText(kCalendarDays, Format("%d", span.calendarDays));
   SetText(kSpanWorkingDays, Format("%d", span.workingDays));

@@ -63,9 +63,7 @@ bool CGPDlg::OnInitDialog() {
 }
 
 void CGPDlg::OnOK() {
-  // A field the layer cannot read has been reported; the members as they
-  // stand are computed, as the form always did.
-  UpdateData(true);
+  if (!UpdateData(true)) return;  // the layer has named the field
   const auto method = static_cast<ProfitMethod>(method_);
   const ProfitInputs in{buyPrice_, quantity_, sellPrice_, feePerMille_, profit_};
   if (auto message = ValidateProfitInputs(method, in)) {

@@ -57,8 +57,8 @@ void ZDTJS::OnOK() {
     case host::LimitAnswer::Answered:
       break;
   }
-  SetText(kLimitUp, FormatLimitPrice(limitUp_));
-  SetText(kLimitDown, FormatLimitPrice(limitDown_));
+  SetText(kLimitUp, FormatLimitPrice(limitUp_, code_));
+  SetText(kLimitDown, FormatLimitPrice(limitDown_, code_));
 }
 
 void ZDTJS::OnChangeCode() {
@@ -72,7 +72,7 @@ void ZDTJS::OnChangeCode() {
   if (!quote) return;  // no host to ask
   basePrice_ = host::DisplayPrice(*quote);
   SetText(kName, quote->name);
-  SetText(kBasePrice, FormatLimitPrice(basePrice_));
+  SetText(kBasePrice, FormatLimitPrice(basePrice_, code));
 }
 
 void ZDTJS::OnBtnClear() {

@@ -7,13 +7,20 @@
 
 namespace calctool {
 
+namespace {
+
+// The year fields take digits only; a text that does not start with one
+// (the empty field) names no year, rather than the year 0.
+bool HoldsYear(std::string_view text) {
+  return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
+
+}  // namespace
+
 std::optional<long long> GrowthYears(std::string_view startYear, std::string_view endYear) {
-  // string_view compares bytes as unsigned, a shorter prefix first.
-  if (!(endYear > startYear)) return std::nullopt;
+  if (!HoldsYear(startYear) || !HoldsYear(endYear)) return std::nullopt;
   const long long years =
       static_cast<long long>(LeadingInteger(endYear)) - LeadingInteger(startYear);
-  // Texts of different length can pass the text order and still give no
-  // years or a negative count, which no growth rate can be spread over.
   if (years <= 0) return std::nullopt;
   return years;
 }

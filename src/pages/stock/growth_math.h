@@ -8,12 +8,10 @@
 
 namespace calctool {
 
-// The number of years from the start year to the end year, or nothing when
-// the end year is not after the start year. The texts are first compared
-// byte by byte (a prefix comparing smaller), so "2015" is after "2010" and
-// an empty start year is before any end year; the years are then each
-// text's leading decimal integer (an empty text counting 0), and a span
-// that is not positive ("999" after "2010" as text) is refused as well.
+// The number of years from the start year to the end year, compared as the
+// numbers the texts begin with ("999" is before "2010"); nothing when the
+// end year is not after the start year or either text holds no year (an
+// empty field).
 std::optional<long long> GrowthYears(std::string_view startYear, std::string_view endYear);
 
 struct GrowthRates {

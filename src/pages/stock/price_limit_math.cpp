@@ -88,6 +88,10 @@ std::string FormatCagePrice(double price, const StockCodeKind& kind) {
   return FormatFixed(price, kind.milliTick ? 3 : 2);
 }
 
-std::string FormatLimitPrice(double price) { return FormatFixed(price, 2); }
+std::string FormatLimitPrice(double price, std::string_view code) {
+  StockCodeKind kind;
+  kind.SetCode(code);
+  return FormatCagePrice(price, kind);
+}
 
 }  // namespace calctool

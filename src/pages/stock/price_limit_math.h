@@ -32,7 +32,10 @@ std::optional<double> SellLowerBound(double bestBid, const StockCodeKind& kind);
 // else two.
 std::string FormatCagePrice(double price, const StockCodeKind& kind);
 
-// A price with "%.2f", as the limit page shows base price and limits.
-std::string FormatLimitPrice(double price);
+// A price as the limit page shows the base price and the limits of `code`:
+// three decimals for the codes quoted to 0.001 (those the cage page counts
+// in milli-ticks), else two, so that neither a limit nor the base handed
+// back to the host loses the host's third decimal.
+std::string FormatLimitPrice(double price, std::string_view code);
 
 }  // namespace calctool
