@@ -10,6 +10,7 @@
 
 #include "common/format.h"
 #include "controls/page.h"
+#include "controls/save_dialog.h"
 #include "driver_text.h"
 #include "window/main_dlg.h"
 #include "window/tree_items.h"
@@ -30,10 +31,19 @@ ScriptDriver::ScriptDriver(std::ostream& out) : out_(out) {
     out_.flush();
     return static_cast<int>(kIdOk);
   });
+  SetSaveHandler([this](const SaveRequest& r) {
+    std::optional<std::string> path = std::move(nextSavePath_);
+    nextSavePath_.reset();
+    out_ << "save: " << r.caption << " | " << r.proposedName << " -> "
+         << (path ? *path : std::string("cancelled")) << "\n";
+    out_.flush();
+    return path;
+  });
 }
 
 ScriptDriver::~ScriptDriver() {
   SetMessageHandler({});
+  SetSaveHandler({});
   SetModalHook({});
 }
 

@@ -4,9 +4,12 @@
 //
 // One command a line; "#" starts a comment; the last argument takes the
 // rest of the line. Message boxes are answered OK at once and reported as
-// "message: CAPTION | TEXT".
+// "message: CAPTION | TEXT". Save dialogs are answered with the path of the
+// last `savefile` command (once), else cancelled; each prints
+// "save: CAPTION | PROPOSED NAME -> PATH" (or "-> cancelled").
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -35,7 +38,8 @@ class ScriptDriver {
   // Runs one command at once (it must not open a modal window).
   bool Run(std::string_view line);
 
-  // What `print WHAT` would print after "WHAT: " (ID, title, page, focus, tree).
+  // What `print WHAT` would print after "WHAT: " (ID, title, page, focus,
+  // tree, clipboard).
   std::string Query(std::string_view what);
   // The messages shown so far, as "CAPTION | TEXT", and the icon of each.
   const std::vector<std::string>& Messages() const { return messages_; }
@@ -64,6 +68,7 @@ class ScriptDriver {
   std::ostream& out_;
   std::vector<std::string> messages_;
   std::vector<MsgIcon> messageIcons_;
+  std::optional<std::string> nextSavePath_;  // the answer to the next save dialog
   int failures_ = 0;
 };
 

@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <cstdio>
 #include <ctime>
 
 #include "common/clock.h"
+#include "controls/chart_view.h"
+#include "controls/context_menus.h"
 #include "controls/page.h"
 #include "controls/paste_rule.h"
 #include "driver.h"
@@ -70,6 +73,8 @@ class ScriptCommands {
   static bool Select(ScriptDriver& d, CommandLine& c);
   static bool Date(ScriptDriver& d, CommandLine& c);
   static bool ListRow(ScriptDriver& d, CommandLine& c);
+  static bool Menu(ScriptDriver& d, CommandLine& c);
+  static bool SaveFile(ScriptDriver& d, CommandLine& c);
   static bool Unknown(ScriptDriver& d, CommandLine& c);
 };
 
@@ -85,6 +90,8 @@ bool ScriptCommands::Execute(ScriptDriver& d, std::string_view raw, int lineNo) 
       {"expect", Needs::Nothing, &PrintOrExpect},
       {"shot", Needs::Nothing, &Shot},
       {"close", Needs::Nothing, &Close},
+      {"savefile", Needs::Nothing, &SaveFile},
+      {"menu", Needs::Window, &Menu},
       {"tree", Needs::Window, &Tree},
       {"key", Needs::Window, &Key},
       {"type", Needs::Window, &Type},
@@ -155,7 +162,8 @@ bool ScriptCommands::PrintOrExpect(ScriptDriver& d, CommandLine& c) {
   const std::string_view what = script::NextWord(c.rest);
   if (what.empty()) return d.Error(c.lineNo, "what to " + std::string(c.cmd) + "?");
   int id = 0, row = -1;
-  const bool named = what == "title" || what == "page" || what == "focus" || what == "tree";
+  const bool named = what == "title" || what == "page" || what == "focus" || what == "tree" ||
+                     what == "clipboard" || what == "chart";
   if (!named) {
     if (!script::ParseIdRow(what, id, row))
       return d.Error(c.lineNo, "unknown item " + std::string(what));
@@ -170,8 +178,10 @@ bool ScriptCommands::PrintOrExpect(ScriptDriver& d, CommandLine& c) {
                                   std::string(c.rest) + "\"");
     return true;
   }
-  if (what == "tree") {
-    for (const std::string& line : script::SplitLines(value)) d.out_ << "tree: " << line << "\n";
+  if (what == "tree" || what == "clipboard") {
+    std::vector<std::string> lines = script::SplitLines(value);
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the last line's end
+    for (const std::string& line : lines) d.out_ << what << ": " << line << "\n";
   } else if (c.page && c.page->HasControl(id) && c.page->KindOf(id) == CtlKind::ListView && row < 0) {
     if (!value.empty()) d.out_ << value << "\n";  // one line per row, each with its id
   } else {
@@ -309,11 +319,62 @@ bool ScriptCommands::ListRow(ScriptDriver& d, CommandLine& c) {
   } else {
     QTreeWidgetItem* item = list->topLevelItem(listRow);
     list->setFocus(Qt::MouseFocusReason);
-    list->setCurrentItem(item);
+    list->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     list->setProperty("ct_hitCheckBox", false);
     emit list->itemClicked(item, 0);
   }
   d.Settle();
+  return true;
+}
+
+// `menu TARGET TEXT` picks an entry of a context menu: TARGET is "page" (the
+// page background), "chart", a control id, or a list row as ID[ROW] (the
+// row is selected first, as a right click on it does).
+bool ScriptCommands::Menu(ScriptDriver& d, CommandLine& c) {
+  if (!c.page) return d.Error(c.lineNo, "no page is showing");
+  const std::string_view target = script::NextWord(c.rest);
+  std::unique_ptr<QMenu> menu;
+  if (target == "page") {
+    menu = BuildPageMenu(*c.page, nullptr);
+  } else if (target == "chart") {
+    auto* chart = c.page->findChild<RepaymentChart*>();
+    if (!chart) return d.Error(c.lineNo, "the page has no chart");
+    menu = BuildChartMenu(chart);
+  } else {
+    int id = 0, row = -1;
+    if (!script::ParseIdRow(target, id, row) || !c.page->HasControl(id))
+      return d.Error(c.lineNo, "unknown control id " + std::string(target));
+    QWidget* w = c.page->Control(id);
+    if (!w->isEnabled() || w->isHidden())
+      return d.Error(c.lineNo, "control " + std::string(target) + " is disabled or hidden");
+    if (auto* list = qobject_cast<QTreeWidget*>(w); list && c.page->KindOf(id) == CtlKind::ListView) {
+      if (row >= list->topLevelItemCount())
+        return d.Error(c.lineNo, "no row " + std::to_string(row) + " in " + std::to_string(id));
+      list->setFocus(Qt::MouseFocusReason);
+      if (row >= 0)
+        list->setCurrentItem(list->topLevelItem(row), 0,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      menu = BuildListMenu(*c.page, id);
+    } else if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) && row < 0) {
+      w->setFocus(Qt::MouseFocusReason);
+      menu = BuildEditMenu(w);
+    } else {
+      return d.Error(c.lineNo, "control " + std::string(target) + " has no context menu");
+    }
+  }
+  d.Settle();
+  if (!TriggerMenuEntry(*menu, c.rest)) {
+    std::string entries;
+    for (const std::string& e : MenuEntries(*menu)) entries += (entries.empty() ? "" : ", ") + e;
+    return d.Error(c.lineNo, "no usable entry " + std::string(c.rest) + " (menu: " + entries + ")");
+  }
+  d.Settle();
+  return true;
+}
+
+bool ScriptCommands::SaveFile(ScriptDriver& d, CommandLine& c) {
+  if (c.rest.empty()) return d.Error(c.lineNo, "savefile wants a path");
+  d.nextSavePath_ = std::string(c.rest);
   return true;
 }
 

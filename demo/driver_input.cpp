@@ -78,12 +78,36 @@ void SendKey(int key, Qt::KeyboardModifiers mods, const QString& text) {
 }  // namespace
 
 bool PressNamedKey(std::string_view name) {
+  // Modifiers first, each followed by "+": Ctrl+C, Shift+Tab, Ctrl+Shift+End.
+  Qt::KeyboardModifiers mods = Qt::NoModifier;
+  for (;;) {
+    const size_t plus = name.find('+');
+    if (plus == std::string_view::npos || plus + 1 == name.size()) break;
+    const std::string_view mod = name.substr(0, plus);
+    if (mod == "Ctrl") mods |= Qt::ControlModifier;
+    else if (mod == "Shift") mods |= Qt::ShiftModifier;
+    else if (mod == "Alt") mods |= Qt::AltModifier;
+    else return false;
+    name.remove_prefix(plus + 1);
+  }
   for (const NamedKey& k : kKeys)
     if (name == k.name) {
-      SendKey(k.key, k.mods, QString::fromLatin1(k.text));
+      SendKey(k.key, k.mods | mods, mods ? QString() : QString::fromLatin1(k.text));
       return true;
     }
-  return false;
+  // A letter or digit: with Ctrl it types the control character, as a
+  // keyboard does (Ctrl+C is 0x03).
+  if (name.size() != 1) return false;
+  const QChar c = QChar::fromLatin1(name.front());
+  const int key = KeyOfChar(c);
+  if (key == Qt::Key_unknown || !c.isLetterOrNumber()) return false;
+  QString text = (mods & Qt::ShiftModifier) ? c.toUpper() : c.toLower();
+  if ((mods & Qt::ControlModifier) && c.isLetter())
+    text = QChar(static_cast<char16_t>(c.toUpper().unicode() - u'A' + 1));
+  else if (mods & (Qt::ControlModifier | Qt::AltModifier))
+    text.clear();
+  SendKey(key, mods, text);
+  return true;
 }
 
 void PressBackspace() { SendKey(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); }

@@ -11,8 +11,9 @@ class QTreeWidgetItem;
 namespace calctool::script {
 
 // Presses a key named in a script (Enter, Tab, Backtab, Up, Down, Escape,
-// Backspace, Delete, Home, End, Left, Right) on the focused control; false
-// for an unknown name.
+// Backspace, Delete, Home, End, Left, Right, or a letter or digit), with
+// optional modifiers in front ("Ctrl+C", "Shift+Tab"), on the focused
+// control; false for an unknown name.
 bool PressNamedKey(std::string_view name);
 // Backspace on the focused control.
 void PressBackspace();

@@ -1,8 +1,11 @@
 // What `print` and `expect` read: the title, the page, the focus, the tree
 // and each kind of control.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTreeWidget>
 
 #include "common/format.h"
+#include "controls/chart_view.h"
 #include "controls/page.h"
 #include "driver.h"
 #include "driver_text.h"
@@ -50,6 +53,17 @@ std::string ScriptDriver::Query(std::string_view what) {
       out += TreeText(w->Tree()->topLevelItem(i), 0);
     if (!out.empty()) out.pop_back();
     return out;
+  }
+  if (what == "clipboard") {
+    // Copied lines end with a line end; the last one is left off.
+    std::string text = QGuiApplication::clipboard()->text().toStdString();
+    if (text.ends_with('\n')) text.pop_back();
+    return text;
+  }
+  if (what == "chart") {
+    CPage* page = TopPage();
+    auto* chart = page ? page->findChild<RepaymentChart*>() : nullptr;
+    return chart ? chart->accessibleDescription().toStdString() : std::string();
   }
   int id = 0, row = -1;
   if (!script::ParseIdRow(what, id, row)) return {};

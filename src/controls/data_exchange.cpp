@@ -5,8 +5,13 @@
 #include "controls/page.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 namespace calctool {
+
+bool DataExchange::Skip(int id) const {
+  return failed_ || (filtered_ && std::find(only_.begin(), only_.end(), id) == only_.end());
+}
 
 void DataExchange::Fail(int id, const std::string& message) {
   failed_ = true;
@@ -46,28 +51,28 @@ void DataExchange::WriteNumber(int id, T value, Reader parse, Writer write) {
 }
 
 void DataExchange::Text(int id, double& value) {
-  if (Skip()) return;
+  if (Skip(id)) return;
   if (!saving_) return WriteNumber(id, value, ParseDouble, FormatDouble);
   if (auto v = ParseDouble(page_.GetText(id))) value = *v;
   else Fail(id, kMsgEnterNumber);
 }
 
 void DataExchange::Text(int id, float& value) {
-  if (Skip()) return;
+  if (Skip(id)) return;
   if (!saving_) return WriteNumber(id, value, ParseFloat, FormatFloat);
   if (auto v = ParseFloat(page_.GetText(id))) value = *v;
   else Fail(id, kMsgEnterNumber);
 }
 
 void DataExchange::Text(int id, int& value) {
-  if (Skip()) return;
+  if (Skip(id)) return;
   if (!saving_) return Write(id, FormatInt(value));
   if (auto v = ParseInt(page_.GetText(id))) value = *v;
   else Fail(id, kMsgEnterInteger);
 }
 
 void DataExchange::Text(int id, unsigned& value) {
-  if (Skip()) return;
+  if (Skip(id)) return;
   if (!saving_) return Write(id, FormatUnsigned(value));
   if (auto v = ParseUnsigned(page_.GetText(id))) value = *v;
   else Fail(id, kMsgEnterInteger);
@@ -83,7 +88,7 @@ int CharCount(const std::string& utf8) {
 }  // namespace
 
 void DataExchange::Text(int id, std::string& value, int maxChars) {
-  if (Skip()) return;
+  if (Skip(id)) return;
   if (!saving_) {
     if (maxChars > 0)
       if (auto* edit = qobject_cast<QLineEdit*>(page_.Control(id))) edit->setMaxLength(maxChars);
@@ -96,7 +101,7 @@ void DataExchange::Text(int id, std::string& value, int maxChars) {
 }
 
 void DataExchange::Radio(int firstId, int& index) {
-  if (Skip()) return;
+  if (Skip(firstId)) return;
   const std::vector<int> ids = page_.ControlIds();
   // The group: firstId and the radios after it up to the next group start.
   std::vector<int> group;
@@ -118,19 +123,19 @@ void DataExchange::Radio(int firstId, int& index) {
 }
 
 void DataExchange::ComboIndex(int id, int& index) {
-  if (Skip()) return;
+  if (Skip(id)) return;
   if (saving_) index = page_.ComboGetSel(id);
   else page_.ComboSetSel(id, index);
 }
 
 void DataExchange::Date(int id, OleDateTime& value) {
-  if (Skip()) return;
+  if (Skip(id)) return;
   if (saving_) value = page_.GetDate(id);
   else page_.SetDate(id, value);
 }
 
 void DataExchange::Timestamp(int id, std::time_t& value) {
-  if (Skip()) return;
+  if (Skip(id)) return;
   if (saving_) value = page_.GetDate(id).ToTimestamp();
   else page_.SetDate(id, OleDateTime::FromTimestamp(value));
 }

@@ -9,9 +9,12 @@
 // Writing (saving = false): a field's text is only replaced when it differs,
 // and an editable field keeps a typed number whose value its member holds
 // but whose written form would read differently (single precision, 15 digits).
+// A write may name the fields it touches (CPage::UpdateFields); the others
+// keep their text.
 #pragma once
 
 #include <ctime>
+#include <span>
 #include <string>
 
 #include "common/ole_datetime.h"
@@ -28,6 +31,9 @@ inline constexpr const char* kMsgMaxCharsFormat = "此处最多只能输入 %d �
 class DataExchange {
  public:
   DataExchange(CPage& page, bool saving) : page_(page), saving_(saving) {}
+  // A write of the named fields only.
+  DataExchange(CPage& page, std::span<const int> only)
+      : page_(page), saving_(false), only_(only), filtered_(true) {}
 
   bool Saving() const { return saving_; }
   bool Failed() const { return failed_; }
@@ -46,7 +52,7 @@ class DataExchange {
   void Timestamp(int id, std::time_t& value);
 
  private:
-  bool Skip() const { return failed_; }
+  bool Skip(int id) const;
   void Fail(int id, const std::string& message);
   void Write(int id, const std::string& text);
   template <class T, class Reader, class Writer>
@@ -54,6 +60,8 @@ class DataExchange {
 
   CPage& page_;
   bool saving_;
+  std::span<const int> only_;
+  bool filtered_ = false;
   bool failed_ = false;
 };
 

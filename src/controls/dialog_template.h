@@ -24,6 +24,7 @@ enum class CtlKind {
   DatePicker,  // date picker in the short date format
   ListView,    // report-style list; kCheckBoxes adds a check box to each row
   Tree,        // tree (the window's navigation)
+  Chart,       // repayment chart (controls/chart_view.h)
 };
 
 // Style flags. Edits, buttons, check boxes, radios, lists and pickers are tab

@@ -1,6 +1,8 @@
 #include "controls/list_view.h"
 
 #include <QEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,8 +25,9 @@ void ApplyWidths(QTreeWidget* list) {
     list->setColumnWidth(c, client * percents[c] / 100);
 }
 
-// Keeps the column widths in step with the client width, and notes whether
-// a press hit a check box (so a click on the text can be told apart).
+// Keeps the column widths in step with the client width, notes whether a
+// press hit a check box (so a click on the text can be told apart), and
+// shows a cell cut short with "…" whole in a tooltip.
 class ListWatcher : public QObject {
  public:
   explicit ListWatcher(QTreeWidget* list) : QObject(list), list_(list) {}
@@ -37,6 +40,21 @@ class ListWatcher : public QObject {
       const bool hit = index.isValid() && index.column() == 0 &&
                        pos.x() < list_->visualRect(index).left() + indicator;
       list_->setProperty(kHitCheck, hit);
+    }
+    if (e->type() == QEvent::ToolTip) {
+      auto* help = static_cast<QHelpEvent*>(e);
+      const QModelIndex index = list_->indexAt(help->pos());
+      const QString text = index.data(Qt::DisplayRole).toString();
+      // The cell's own margins and, in the first column, its check box.
+      const int room = list_->visualRect(index).width() - 8 -
+                       (index.column() == 0 && index.data(Qt::CheckStateRole).isValid()
+                            ? list_->style()->pixelMetric(QStyle::PM_IndicatorWidth)
+                            : 0);
+      if (index.isValid() && list_->fontMetrics().horizontalAdvance(text) > room)
+        QToolTip::showText(help->globalPos(), text, list_->viewport());
+      else
+        QToolTip::hideText();
+      return true;
     }
     return false;
   }
@@ -72,7 +90,7 @@ QTreeWidget* MakeListView(QWidget* parent, bool checkBoxes, bool gridLines) {
   list->setUniformRowHeights(true);
   list->setItemsExpandable(false);
   list->setAllColumnsShowFocus(true);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->header()->setStretchLastSection(false);
   list->header()->setSectionsMovable(false);
   list->setProperty("ct_checkBoxes", checkBoxes);

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,10 +20,12 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include "controls/context_menus.h"
 #include "controls/data_exchange.h"
 #include "controls/qt_text.h"
 #include "controls/date_picker.h"
 #include "controls/edit_filters.h"
+#include "controls/field_edit.h"
 #include "controls/list_view.h"
 #include "controls/paste_rule.h"
 
@@ -31,7 +34,7 @@ namespace {
 
 
 bool IsFocusable(CtlKind k) {
-  return k != CtlKind::Static && k != CtlKind::GroupBox;
+  return k != CtlKind::Static && k != CtlKind::GroupBox && k != CtlKind::Chart;
 }
 
 }  // namespace
@@ -99,6 +102,8 @@ void CPage::Build() {
   }
   // Group boxes are frames behind the controls they surround.
   for (QWidget* g : groupBoxes_) g->lower();
+  NameFields();
+  UpdateResultInk();
   connect(qApp, &QApplication::focusChanged, this, &CPage::OnFocusChanged);
 }
 
@@ -106,7 +111,7 @@ QWidget* CPage::MakeControl(const ControlTemplate& c) {
   const QString text = ToQString(c.text ? c.text : "");
   switch (c.kind) {
     case CtlKind::Edit: {
-      auto* e = new QLineEdit(text, this);
+      auto* e = new FieldEdit(text, this);
       if (c.style & kReadOnly) e->setReadOnly(true);
       if (c.style & kRight) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       // Without a limit of its own a field would cut a paste silently at
@@ -124,6 +129,10 @@ QWidget* CPage::MakeControl(const ControlTemplate& c) {
       AttachPasteRule(e);
       e->setVerticalScrollBarPolicy((c.style & kVScroll) ? Qt::ScrollBarAsNeeded
                                                           : Qt::ScrollBarAlwaysOff);
+      e->setContextMenuPolicy(Qt::CustomContextMenu);
+      connect(e, &QWidget::customContextMenuRequested, e, [e](const QPoint& pos) {
+        ShowMenu(BuildEditMenu(e), e->viewport()->mapToGlobal(pos));
+      });
       return e;
     }
     case CtlKind::Static: {
@@ -153,6 +162,7 @@ QWidget* CPage::MakeControl(const ControlTemplate& c) {
     }
     case CtlKind::DatePicker: return MakeDatePicker(this);
     case CtlKind::ListView: return MakeListView(this, c.style & kCheckBoxes, c.style & kGridLines);
+    case CtlKind::Chart: return new RepaymentChart(this);
     case CtlKind::Tree: {
       auto* t = new QTreeWidget(this);
       t->setHeaderHidden(true);
@@ -182,6 +192,13 @@ void CPage::Wire(const ControlTemplate& c, QWidget* w) {
       if (!settingText_) Dispatch(Notify::DateChange, id);
     });
   } else if (auto* l = qobject_cast<QTreeWidget*>(w); l && c.kind == CtlKind::ListView) {
+    l->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(l, &QWidget::customContextMenuRequested, this, [this, id, l](const QPoint& pos) {
+      // A right click on a row outside the selection selects it first.
+      if (QTreeWidgetItem* item = l->itemAt(pos); item && !item->isSelected())
+        l->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      ShowMenu(BuildListMenu(*this, id), l->viewport()->mapToGlobal(pos));
+    });
     connect(l, &QTreeWidget::itemClicked, this, [this, id, l](QTreeWidgetItem* item, int col) {
       clickedRow_ = l->indexOfTopLevelItem(item);
       clickedColumn_ = col;
@@ -279,12 +296,21 @@ void CPage::SetText(int id, std::string_view text) {
   else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(ToQString(text));
   else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(ToQString(text));
   settingText_ = false;
+  if (qobject_cast<QLabel*>(w)) {
+    // A label that changes renames the fields it labels.
+    for (const Slot& f : slots_)
+      if ((f.label >= 0 && slots_[f.label].widget == w) || (f.unit >= 0 && slots_[f.unit].widget == w))
+        NameField(f);
+  }
   if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
     Dispatch(Notify::Change, id);
 }
 
 void CPage::EnableControl(int id, bool enable) {
-  if (QWidget* w = Control(id)) w->setEnabled(enable);
+  if (QWidget* w = Control(id)) {
+    w->setEnabled(enable);
+    UpdateResultInk();
+  }
 }
 bool CPage::IsEnabled(int id) const {
   QWidget* w = Control(id);
@@ -471,6 +497,7 @@ bool CPage::PreTranslateKey(PageKey key, QKeyEvent* event) {
       return true;
     case PageKey::Other: break;
   }
+  if (event && event->matches(QKeySequence::Copy) && CopyFocused()) return true;
   // Tab and Shift+Tab walk the page's own tab order and wrap around within
   // it, as in a dialog: the focus never leaves the page for the tree.
   if (event && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -494,6 +521,13 @@ bool CPage::UpdateData(bool save) {
   DoDataExchange(dx);
   if (!save) --formWrites_;
   return !dx.Failed();
+}
+
+void CPage::UpdateFields(std::initializer_list<int> ids) {
+  DataExchange dx(*this, std::span<const int>(ids.begin(), ids.size()));
+  ++formWrites_;
+  DoDataExchange(dx);
+  --formWrites_;
 }
 
 int CPage::MessageBox(std::string_view text, std::string_view caption, MsgIcon icon) {

@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <ctime>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,8 +32,10 @@
 #include "common/ole_datetime.h"
 #include "controls/dialog_template.h"
 #include "controls/dialog_units.h"
+#include "controls/chart_view.h"
 #include "controls/message_box.h"
 
+class QContextMenuEvent;
 class QKeyEvent;
 
 namespace calctool {
@@ -170,6 +173,8 @@ class CPage : public QDialog, public KeyRouted {
   bool ListHasCheckBoxes(int id) const;
   // Stops redrawing while many rows are filled in.
   void ListFreeze(int id, bool frozen);
+  // The repayment chart's figures.
+  void ChartSetSeries(int id, RepaymentSeries series);
   // The row and column of the click an OnListClick handler is answering.
   int ClickedRow() const { return clickedRow_; }
   int ClickedColumn() const { return clickedColumn_; }
@@ -178,6 +183,20 @@ class CPage : public QDialog, public KeyRouted {
   // The control receiving the focus while an OnKillFocus handler runs (0 if none of ours).
   int FocusTargetId() const { return focusTargetId_; }
 
+  // --- what a field says (page_fields.cpp)
+  // The label in front of a field (its trailing colon left off), and the
+  // unit after it; empty when the template has none.
+  std::string FieldLabel(int id) const;
+  std::string FieldUnit(int id) const;
+  // Every result shown (a visible read-only or disabled edit with text), in
+  // tab order, one "label value unit" line each.
+  std::string ResultsText() const;
+  // The id of a control of this page (0 when it is none of them).
+  int ControlIdOf(const QWidget* w) const;
+  // Copies what the focused field or list holds (the keyboard's copy);
+  // false when the focus is on neither.
+  bool CopyFocused();
+
   // --- tab order (template order over visible, enabled tab stops, wrapping)
   int NextTabId(int fromId) const;
   int PrevTabId(int fromId) const;
@@ -185,6 +204,11 @@ class CPage : public QDialog, public KeyRouted {
 
   // --- data exchange
   bool UpdateData(bool save);
+  // Writes the members of the named fields, and only those, as
+  // UpdateData(false) does: a choice that brings its own fee rate shows that
+  // rate, and what was typed into the other fields since the last
+  // computation stays as typed (the next computation reads it).
+  void UpdateFields(std::initializer_list<int> ids);
   // True while UpdateData(false) writes the form: change handlers that act
   // on what the user types (lookups, live updates) can then stand aside.
   bool WritingForm() const { return formWrites_ > 0; }
@@ -208,11 +232,15 @@ class CPage : public QDialog, public KeyRouted {
   // is next in tab order, else moves the focus on. Always uses the key up.
   bool HandleEnter();
   void Compute() { Dispatch(Notify::Command, ComputeButtonId()); }
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   struct Slot {
     const ControlTemplate* tpl;
     QWidget* widget;
+    int label = -1;  // the slots of a field's label and unit, -1 for none
+    int unit = -1;
+    int above = -1;  // a label above the field, while the labels are found
   };
   friend class DataExchange;
   friend class PageEvents;
@@ -224,6 +252,14 @@ class CPage : public QDialog, public KeyRouted {
   const Slot* SlotOf(int id) const;
   const Slot* SlotOfWidget(const QWidget* w) const;
   void OnFocusChanged(QWidget* old, QWidget* now);
+  // Finds each field's label and unit in the template and names the field
+  // after them for screen readers.
+  void NameFields();
+  void NameField(const Slot& s);
+  // A disabled field or picker whose label is enabled shows a result: its
+  // text stays at full contrast. One greyed with its label is an input
+  // the page has set aside (the bond page's unused terms) and stays grey.
+  void UpdateResultInk();
 
   int templateId_;
   const DialogTemplate* template_ = nullptr;

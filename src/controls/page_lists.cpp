@@ -1,4 +1,4 @@
-// The page's drop-down lists, date pickers and list views, by control id.
+// The page's drop-down lists, date pickers, list views and charts, by control id.
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTreeWidget>
@@ -158,6 +158,12 @@ bool CPage::ListHasCheckBoxes(int id) const { return StyleOf(id) & kCheckBoxes; 
 
 void CPage::ListFreeze(int id, bool frozen) {
   if (QTreeWidget* l = ListOf(Control(id))) l->setUpdatesEnabled(!frozen);
+}
+
+// --- charts
+
+void CPage::ChartSetSeries(int id, RepaymentSeries series) {
+  if (auto* chart = qobject_cast<RepaymentChart*>(Control(id))) chart->SetSeries(std::move(series));
 }
 
 }  // namespace calctool

@@ -10,6 +10,7 @@
 #include "common/gbk.h"
 #include "common/ole_datetime.h"
 #include "host/callbacks.h"
+#include "host/host_call_scope.h"
 
 namespace calctool::host {
 namespace {
@@ -57,9 +58,12 @@ std::vector<ExRightsEvent> ImportExRights(std::string_view codeUtf8) {
   std::array<uint8_t, CALCTOOL_EXRIGHTS_BLOCK_SIZE> block1{};
   std::array<uint8_t, CALCTOOL_EXRIGHTS_BLOCK_SIZE> block2{};
 
-  const int32_t written =
-      callback(code.data(), -1, CALCTOOL_EXRIGHTS_KIND, records.data(),
-               CALCTOOL_EXRIGHTS_CAPACITY, block1.data(), block2.data(), 0, 0);
+  int32_t written = 0;
+  {
+    HostCallScope inHost;
+    written = callback(code.data(), -1, CALCTOOL_EXRIGHTS_KIND, records.data(),
+                       CALCTOOL_EXRIGHTS_CAPACITY, block1.data(), block2.data(), 0, 0);
+  }
   const size_t count =
       written <= 0 ? 0 : std::min<size_t>(static_cast<size_t>(written), records.size());
 

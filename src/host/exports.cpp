@@ -6,14 +6,17 @@
 extern "C" {
 
 CALCTOOL_API void CALCTOOL_SetCallBack(StockInfoCallBack callback) {
+  calctool::NoteHostThread();
   calctool::host::SetStockInfoCallBack(callback);
 }
 
 CALCTOOL_API void CALCTOOL_SetCallBack2(ExRightsCallBack callback) {
+  calctool::NoteHostThread();
   calctool::host::SetExRightsCallBack(callback);
 }
 
 CALCTOOL_API void CALCTOOL_SetCallBack3(HostServiceCallBack callback) {
+  calctool::NoteHostThread();
   calctool::host::SetHostServiceCallBack(callback);
 }
 

@@ -2,6 +2,7 @@
 
 #include "calctool/calctool.h"
 #include "host/callbacks.h"
+#include "host/host_call_scope.h"
 
 namespace calctool::host {
 namespace {
@@ -10,6 +11,7 @@ constexpr int32_t kBaseDpi = 96;
 constexpr char kEmptyText[] = "";
 
 int32_t Ask(HostServiceCallBack callback, uintptr_t window, int32_t value, uint16_t operation) {
+  HostCallScope inHost;
   return callback(kEmptyText, -1, window, value, CALCTOOL_SERVICE_DISPLAY, operation, 0);
 }
 

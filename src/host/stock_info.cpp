@@ -8,6 +8,7 @@
 #include "common/format.h"
 #include "common/gbk.h"
 #include "host/callbacks.h"
+#include "host/host_call_scope.h"
 
 namespace calctool::host {
 namespace {
@@ -91,8 +92,11 @@ std::optional<StockQuote> LookupStock(std::string_view codeUtf8, MarketQuery mar
   StockQuote quote;
   uint16_t marketCode = g_marketIndicator.load();
   uint16_t* marketOut = market == MarketQuery::Update ? &marketCode : nullptr;
-  callback(code.c_str(), CALCTOOL_STOCK_MODE, name.data(), &quote.currentPrice,
-           &quote.previousClose, marketOut, 0.0, nullptr, nullptr);
+  {
+    HostCallScope inHost;
+    callback(code.c_str(), CALCTOOL_STOCK_MODE, name.data(), &quote.currentPrice,
+             &quote.previousClose, marketOut, 0.0, nullptr, nullptr);
+  }
   quote.name = NameFromBuffer(name);
   quote.currentPrice = PlausibleOr(quote.currentPrice, 0.0f);
   quote.previousClose = PlausibleOr(quote.previousClose, 0.0f);
@@ -123,10 +127,13 @@ LimitAnswer RequestPriceLimits(std::string_view codeUtf8, double basePrice, doub
   if (callback == nullptr) return LimitAnswer::NoHost;
   const std::string code = Utf8ToGbk(codeUtf8);
   double up = limitUp, down = limitDown;
-  callback(code.c_str(), CALCTOOL_STOCK_MODE, nullptr, nullptr, nullptr, nullptr, basePrice, &up,
-           &down);
+  {
+    HostCallScope inHost;
+    callback(code.c_str(), CALCTOOL_STOCK_MODE, nullptr, nullptr, nullptr, nullptr, basePrice,
+             &up, &down);
+  }
   if (!IsPlausiblePrice(up) || !IsPlausiblePrice(down)) return LimitAnswer::NoPrice;
-  limitUp = PlausibleOr(up, 0.0);
+  limitUp = PlausibleOr(up, 0.0);  // drops the sign of a zero
   limitDown = PlausibleOr(down, 0.0);
   return LimitAnswer::Answered;
 }

@@ -1,13 +1,15 @@
-// The repayment schedule window: one list filling the window.
+// The repayment schedule window: the list across the top, the chart of the
+// same schedule below it.
 #include "controls/dialog_template.h"
 
 namespace calctool {
 namespace {
 const ControlTemplate kControls[] = {
     {1043, CtlKind::ListView, "", 0, 0, 262, 179, kGridLines},
+    {1100, CtlKind::Chart, "", 0, 181, 262, 140},
 };
 }  // namespace
 
-extern const DialogTemplate kDialog1014 = {1014, 262, 179, "详细还款信息", kControls};
+extern const DialogTemplate kDialog1014 = {1014, 262, 322, "详细还款信息", kControls};
 
 }  // namespace calctool

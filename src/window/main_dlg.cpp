@@ -27,6 +27,9 @@ CMainDlg::CMainDlg(QWidget* parent) : QDialog(parent) {
   InstallKeyRouter();
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // In a host's own Qt application the calculator never keeps it running:
+  // the host closing its last window quits, and the calculator closes too.
+  setAttribute(Qt::WA_QuitOnClose, false);
   setFont(DialogFont());
   const DialogTemplate* tpl = FindTemplate(kWindowTemplate);
   const DialogBaseUnits base = BaseUnitsOf(font());
@@ -123,6 +126,9 @@ void CMainDlg::ShowPage(int index) {
     }
     pages_[index] = page;
     isNew = true;
+    // The page is called after its tree item (its exports take that name).
+    for (const TreeItem& item : TreeItems())
+      if (item.index == index) page->setWindowTitle(QString::fromUtf8(item.label));
   }
   if (currentPage_ && currentPage_ != page) currentPage_->hide();
   if (isNew) {
@@ -178,8 +184,10 @@ void CMainDlg::OnCancel() {
 }
 
 void CMainDlg::closeEvent(QCloseEvent* event) {
-  event->ignore();
+  // Accepted whatever the state, so that an application quitting (which
+  // closes every window first) is never held up by the calculator.
   OnCancel();
+  event->accept();
 }
 
 }  // namespace calctool

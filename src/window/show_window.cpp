@@ -1,94 +1,191 @@
 #include "window/show_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMetaObject>
-#include <QPointer>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
 
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <pthread.h>
 
+#include "host/host_call_scope.h"
 #include "window/main_dlg.h"
 
 namespace calctool {
 namespace {
 
-std::mutex g_mutex;
-bool g_wanted = false;     // a window is open or about to open
-bool g_threadStarted = false;
-std::thread g_windowThread;
-QPointer<QApplication> g_ownApp;  // the window thread's application, when we made one
-
-// When the process ends, the exit handlers destroy the module's and Qt's
-// statics while the window thread may still be running its loop. The window
-// thread is therefore parked first: it stops for good, blocked, touching
-// nothing, until the process is gone. No teardown is needed: the module is
-// never unloaded before the process ends.
+// How the module's own window thread ends with the process.
 //
-// "First" is the hard part. A process ending through exit() runs the exiting
-// thread's thread-local destructors before any other exit handler, so the
-// thread that opens the calculator carries a guard that parks the window
-// thread when the main thread ends. For a host that opens it from another
-// thread, an exit handler registered once the window is up runs before the
-// statics Qt had made by then.
-std::mutex g_parkMutex;
-std::condition_variable g_parkSignal;
-bool g_parkWanted = false;
-bool g_parked = false;
-constexpr auto kParkWait = std::chrono::seconds(5);
-constexpr int kMaxExitRegistrations = 16;
-int g_exitRegistrations = 0;
+// When the process ends, the exit handlers destroy Qt's statics (font
+// caches, the pixmap cache and its timer, the platform's objects). Before
+// the first of them runs, the window thread closes its window, leaves its
+// loop and destroys its application, and the exiting thread waits for it:
+// Qt then goes down idle, on the thread that owns it. A window thread inside
+// a host callback is waited for until the callback returns.
+//
+// "Before the first of them" is the hard part: exit handlers run newest
+// first, and Qt registers its statics lazily, while the window thread runs.
+// A process ending through exit() first runs the exiting thread's own
+// thread-local destructors, so every host thread that reaches the module
+// carries a guard whose destructor registers the ending handler there and
+// then, making it the newest of all. A thread that never reached the
+// module may end the process too; for it the handler is registered again
+// whenever the window thread may have brought up more of Qt (its
+// application made, a window opened, new widgets made) and each time it
+// calls into the host, so that it is newer than Qt's statics of that
+// moment. The first window brings up most of them, so the first opening
+// returns only once that window is up.
+//
+// The window thread is never waited for without end: a host callback gets
+// kHostCallWait, the tear-down kTearDownWait. Past that the process goes
+// on ending and the window thread stops for good where it next stands
+// (a callback's return, the tear-down), touching nothing.
+constexpr auto kHostCallWait = std::chrono::seconds(10);
+constexpr auto kTearDownWait = std::chrono::seconds(5);
+constexpr auto kFirstWindowWait = std::chrono::seconds(5);
+constexpr int kMaxQtRegistrations = 16384;
+constexpr int kMaxThreadRegistrations = 65536;
 
-// Sleeps on no object that an exit handler destroys.
-[[noreturn]] void ParkHere() {
-  {
-    std::lock_guard lock(g_parkMutex);
-    g_parked = true;
-    g_parkSignal.notify_all();
-  }
+enum class WindowThread { None, Running, Finished };
+
+// Never destroyed: exit handlers and ending threads read it to the end.
+struct Lifecycle {
+  std::mutex mutex;
+  std::condition_variable changed;
+  WindowThread thread = WindowThread::None;
+  std::thread::id windowThreadId;
+  QApplication* ownApp = nullptr;  // the window thread's application, while it has one
+  bool wanted = false;             // a window is open or about to open
+  bool ending = false;             // the process is ending: open nothing more
+  bool abandoned = false;          // the ending stopped waiting for the window thread
+  int inHostCall = 0;              // the window thread's depth in host callbacks
+  int qtRegistrations = 0;
+  int threadRegistrations = 0;
+  int widgetHigh = 0;              // the most widgets seen at once
+  int freshIdles = 0;              // idles left at which Qt may still be settling in
+  bool settled = false;            // the first window is up, or the thread waits on the host
+  QCoreApplication* watchedHostApp = nullptr;
+};
+
+Lifecycle& State() {
+  static Lifecycle* const state = new Lifecycle;
+  return *state;
+}
+
+// Sleeps on nothing an exit handler destroys, until the process is gone.
+[[noreturn]] void StopForGood() {
   for (;;) std::this_thread::sleep_for(std::chrono::hours(24));
 }
 
-void ParkWindowThread() {
-  std::unique_lock lock(g_parkMutex);
-  if (g_parked) return;
-  // Wanted first, then the application looked at: a thread that is still
-  // making its application sees the wish and parks itself.
-  g_parkWanted = true;
-  std::thread::id windowThread;
-  QPointer<QApplication> app;
-  {
-    std::lock_guard appLock(g_mutex);
-    if (!g_threadStarted) return;
-    windowThread = g_windowThread.get_id();
-    app = g_ownApp;
-  }
-  // The process ending from the window thread itself: nothing to wait for.
-  if (std::this_thread::get_id() == windowThread) return;
-  if (app) QMetaObject::invokeMethod(app, [] { ParkHere(); }, Qt::QueuedConnection);
-  // A window thread stuck in a host callback is not waited for long.
-  g_parkSignal.wait_for(lock, kParkWait, [] { return g_parked; });
+void EndWindowThread();
+extern "C" void EndWindowThreadAtExit() { EndWindowThread(); }
+
+void RegisterEndingLocked(int& count, int limit) {
+  if (count >= limit) return;
+  if (std::atexit(EndWindowThreadAtExit) == 0) ++count;
 }
 
-extern "C" void ParkWindowThreadAtExit() { ParkWindowThread(); }
+// Newer than whatever Qt made on the window thread before this moment.
+void RegisterEndingForQtLocked(Lifecycle& s) {
+  RegisterEndingLocked(s.qtRegistrations, kMaxQtRegistrations);
+}
 
-// Lives in each thread that opened the calculator; only the main thread's
-// end (the process ending) parks the window thread.
-struct MainThreadExitGuard {
-  ~MainThreadExitGuard() {
-    if (static_cast<pid_t>(syscall(SYS_gettid)) == getpid()) ParkWindowThread();
+// In every host thread that reaches the module. Its destructor runs when
+// that thread ends, and, when the thread ends the process with exit(),
+// before any exit handler: the handler it registers is then the first.
+struct HostThreadGuard {
+  ~HostThreadGuard() {
+    Lifecycle& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.thread == WindowThread::Running && std::this_thread::get_id() != s.windowThreadId)
+      RegisterEndingLocked(s.threadRegistrations, kMaxThreadRegistrations);
   }
 };
 
-// Exit handlers run newest first: registered after the window has brought up
-// Qt's own statics, the park runs before they are destroyed.
-void RegisterParkAtExit() {
-  if (g_exitRegistrations >= kMaxExitRegistrations) return;
-  if (std::atexit(ParkWindowThreadAtExit) == 0) ++g_exitRegistrations;
+void GuardThisThread() {
+  static thread_local HostThreadGuard guard;
+  (void)guard;
+}
+
+// The thread that loads the module (most often the host's main thread).
+const bool g_loaderGuarded = (GuardThisThread(), true);
+
+void TearDownOnWindowThread() {
+  {
+    Lifecycle& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.abandoned) StopForGood();
+  }
+  if (CMainDlg* dlg = g_pMainDlg.load()) dlg->OnCancel();
+  QCoreApplication::exit(0);  // every loop, a page's modal one included
+}
+
+void EndWindowThread() {
+  Lifecycle& s = State();
+  std::unique_lock lock(s.mutex);
+  if (s.ending) return;
+  s.ending = true;
+  if (s.thread != WindowThread::Running) return;
+  // Ending from the window thread itself (a host callback calling exit()):
+  // Qt is below us on this very stack, and nothing else runs it.
+  if (std::this_thread::get_id() == s.windowThreadId) return;
+  const auto finished = [&] { return s.thread == WindowThread::Finished; };
+  const auto outOfHostCall = [&] { return s.inHostCall == 0 || finished(); };
+  // A window thread still making its application reads `ending` once it
+  // has made it, and goes without opening the window.
+  if (s.ownApp)
+    QMetaObject::invokeMethod(s.ownApp, TearDownOnWindowThread, Qt::QueuedConnection);
+  auto deadline = std::chrono::steady_clock::now() + kTearDownWait;
+  while (!finished()) {
+    if (s.inHostCall > 0) {
+      // The tear-down waits behind the callback; its time starts after.
+      if (!s.changed.wait_for(lock, kHostCallWait, outOfHostCall)) break;
+      deadline = std::chrono::steady_clock::now() + kTearDownWait;
+    } else if (s.changed.wait_until(lock, deadline) == std::cv_status::timeout) {
+      break;
+    }
+  }
+  if (!finished()) s.abandoned = true;
+}
+
+void EnterHostCall() noexcept {
+  Lifecycle& s = State();
+  std::lock_guard lock(s.mutex);
+  if (std::this_thread::get_id() != s.windowThreadId) return;
+  if (s.abandoned) StopForGood();
+  // A process ending while the host answers finds Qt as this turn left it.
+  RegisterEndingForQtLocked(s);
+  ++s.inHostCall;
+  s.settled = true;
+  s.changed.notify_all();
+}
+
+void LeaveHostCall() noexcept {
+  Lifecycle& s = State();
+  std::lock_guard lock(s.mutex);
+  if (std::this_thread::get_id() != s.windowThreadId) return;
+  --s.inHostCall;
+  // The ending gave up on this callback and has torn Qt down meanwhile.
+  if (s.abandoned) StopForGood();
+  s.changed.notify_all();
+}
+
+// Each time the window thread goes idle after it may have brought up more
+// of Qt, the ending handler is registered again, newer than what Qt made.
+void OnWindowThreadIdle() {
+  Lifecycle& s = State();
+  const int widgets = static_cast<int>(QApplication::allWidgets().size());
+  std::lock_guard lock(s.mutex);
+  if (widgets <= s.widgetHigh && s.freshIdles == 0) return;
+  s.widgetHigh = std::max(s.widgetHigh, widgets);
+  if (s.freshIdles > 0 && --s.freshIdles == 0) {
+    s.settled = true;
+    s.changed.notify_all();
+  }
+  RegisterEndingForQtLocked(s);
 }
 
 void OpenOnGuiThread() {
@@ -96,15 +193,35 @@ void OpenOnGuiThread() {
   QObject::connect(dlg, &CMainDlg::Closed, dlg, [dlg] {
     g_pMainDlg.store(nullptr);
     dlg->deleteLater();
-    std::lock_guard lock(g_mutex);
-    g_wanted = false;
+    Lifecycle& s = State();
+    std::lock_guard lock(s.mutex);
+    s.wanted = false;
   });
   g_pMainDlg.store(dlg);
+  // A host's own application quitting takes the calculator with it.
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, dlg, &CMainDlg::OnCancel);
   dlg->show();
   dlg->raise();
   dlg->activateWindow();
-  std::lock_guard lock(g_mutex);
-  if (g_ownApp) RegisterParkAtExit();
+  Lifecycle& s = State();
+  std::lock_guard lock(s.mutex);
+  if (std::this_thread::get_id() != s.windowThreadId && s.watchedHostApp != qApp) {
+    // A host that lets its application go with the calculator open (its
+    // main returning): the window goes with the application's windows, and
+    // the next opening must not raise what is left of it.
+    s.watchedHostApp = qApp;
+    QObject::connect(qApp, &QObject::destroyed, [] {
+      g_pMainDlg.store(nullptr);
+      Lifecycle& state = State();
+      std::lock_guard destroyedLock(state.mutex);
+      state.wanted = false;
+      state.watchedHostApp = nullptr;
+    });
+  }
+  if (std::this_thread::get_id() == s.windowThreadId) {
+    s.freshIdles = 3;  // its first paints come in over the next few turns
+    RegisterEndingForQtLocked(s);
+  }
 }
 
 void RaiseOnGuiThread() {
@@ -123,57 +240,80 @@ QByteArray PlatformWithFallback() {
                                                          : QByteArray("wayland;xcb;offscreen");
 }
 
-void WindowThreadMain() {
+void RunWindowThread() {
   static QByteArray platform = PlatformWithFallback();
   static char name[] = "calctool";
   static char platformOption[] = "-platform";
   static char* argv[] = {name, platformOption, platform.data(), nullptr};
   static int argc = platform.isEmpty() ? 1 : 3;
+  Lifecycle& s = State();
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   {
-    std::lock_guard lock(g_mutex);
-    g_ownApp = &app;
+    std::lock_guard lock(s.mutex);
+    if (s.ending) return;
+    s.ownApp = &app;
+    RegisterEndingForQtLocked(s);
   }
-  {
-    std::unique_lock lock(g_parkMutex);
-    if (g_parkWanted) {
-      lock.unlock();
-      ParkHere();
-    }
-  }
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                   &app, OnWindowThreadIdle);
   OpenOnGuiThread();
   app.exec();
-  std::lock_guard lock(g_mutex);
-  g_ownApp = nullptr;
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.abandoned) StopForGood();  // Qt's statics may be going already
+  }
+  // Ended by the process ending: the window goes before its application.
+  delete g_pMainDlg.exchange(nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  std::lock_guard lock(s.mutex);
+  s.ownApp = nullptr;
 }
 
-// The last resort for a process that ends before any window opened.
-struct WindowThreadStopper {
-  ~WindowThreadStopper() {
-    ParkWindowThread();
-    std::lock_guard lock(g_mutex);
-    if (g_windowThread.joinable()) g_windowThread.detach();
+void WindowThreadMain() {
+  pthread_setname_np(pthread_self(), "calctool");
+  RunWindowThread();
+  Lifecycle& s = State();
+  {
+    std::lock_guard lock(s.mutex);
+    s.thread = WindowThread::Finished;
+    s.settled = true;
+    s.changed.notify_all();
   }
-} g_stopper;
+  // Qt's exit handlers still reach the data Qt keeps for this thread, which
+  // the thread's own end would free: it stays, idle, until the process goes.
+  StopForGood();
+}
 
 }  // namespace
 
+void NoteHostThread() { GuardThisThread(); }
+
 int ShowCalculator() {
-  static thread_local MainThreadExitGuard exitGuard;
-  (void)exitGuard;
-  std::unique_lock lock(g_mutex);
-  const bool alreadyWanted = g_wanted;
+  GuardThisThread();
+  Lifecycle& s = State();
+  std::unique_lock lock(s.mutex);
+  if (s.ending) return 1;
+  const bool alreadyWanted = s.wanted;
   QCoreApplication* running = QCoreApplication::instance();
-  if (!running && !g_threadStarted) {
-    g_wanted = true;
-    g_threadStarted = true;
-    g_windowThread = std::thread(WindowThreadMain);
+  if (!running && s.thread == WindowThread::None) {
+    host::SetHostCallHooks(EnterHostCall, LeaveHostCall);
+    s.wanted = true;
+    s.thread = WindowThread::Running;
+    std::thread thread(WindowThreadMain);
+    s.windowThreadId = thread.get_id();
+    thread.detach();  // it stays until the process is gone
+    // The first window brings up most of Qt's statics. Until it has, a
+    // thread that never reached the module could end the process with
+    // statics newer than the ending handler; so the first opening returns
+    // once the window is up (or the window thread waits on the host, or
+    // has given up), which is a moment on any machine.
+    s.changed.wait_for(lock, kFirstWindowWait, [&] { return s.settled; });
     return 1;
   }
-  if (!running) return 1;  // the window thread is still starting its window
+  if (!running) return 1;  // the window thread is still making its application
   if (!qobject_cast<QApplication*>(running)) return 1;  // a host without widgets: nothing to show on
-  g_wanted = true;
+  s.wanted = true;
   if (alreadyWanted)
     QMetaObject::invokeMethod(running, RaiseOnGuiThread, Qt::QueuedConnection);
   else
@@ -182,8 +322,9 @@ int ShowCalculator() {
 }
 
 bool CalculatorWanted() {
-  std::lock_guard lock(g_mutex);
-  return g_wanted;
+  Lifecycle& s = State();
+  std::lock_guard lock(s.mutex);
+  return s.wanted;
 }
 
 }  // namespace calctool

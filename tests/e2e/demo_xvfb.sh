@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # The real module under a real X server: the sample host loads it with
 # dlopen and opens the window; Escape typed into the window closes it; Enter
-# on the host's console opens a fresh one; q ends the host.
+# on the host's console opens a fresh one; q ends the host. With the script
+# driver and a folder given, the schedule window with its chart is then
+# shot on the same X server (schedule-window.png in that folder), and a
+# result is copied through the real clipboard.
 set -euo pipefail
 DEMO="$1"
 MODULE="$2"
+SCRIPT_DRIVER="${3:-}"
+SHOT_DIR="${4:-}"
 if [[ -z "${CALCTOOL_E2E_INNER:-}" ]]; then
   export CALCTOOL_E2E_INNER=1
   export QT_QPA_PLATFORM=xcb  # the real X server, whatever the caller had set
@@ -49,3 +54,27 @@ wait_for_window gone
 echo q >&3
 exec 3>&-
 wait "$DEMO_PID"
+
+if [[ -n "$SCRIPT_DRIVER" && -n "$SHOT_DIR" ]]; then
+  mkdir -p "$SHOT_DIR"
+  cat >"$WORK/schedule.script" <<SCRIPT
+open
+tree 银行类
+tree 个人贷款
+set 1029 500000
+set 1038 240
+set 1017 4.9
+focus 1029
+key Ctrl+C
+expect clipboard 500000
+click 1
+menu page 复制全部结果
+print clipboard
+click 1008
+rowclick 1043 0
+shot $SHOT_DIR/schedule-window.png
+close
+SCRIPT
+  "$SCRIPT_DRIVER" --visible "$WORK/schedule.script"
+  echo "shot: $SHOT_DIR/schedule-window.png"
+fi

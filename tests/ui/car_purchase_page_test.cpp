@@ -80,18 +80,15 @@ TEST_F(CarPurchasePageTest, EachLimitSetsItsPremium) {
          "expect 1309 114841.250");
 }
 
-TEST_F(CarPurchasePageTest, ALimitChoiceUsesTheRateOfTheLastComputation) {
-  // A rate typed since the last computation does not price the limit, and
-  // it gives way, with a typed price and fee, to what the page last read.
-  Script("set 1411 1\nset 1227 200000\nset 1337 55\nselect 1324 1\nexpect 1323 650\n"
-         "expect 1411 0.65\nexpect 1227 100000\nexpect 1337 0\nexpect 1322 8547.009\n"
-         "expect 1309 0.000");
-  Script("set 1412 0.5\nselect 1341 2\nexpect 1340 240\nexpect 1412 0.12");
-  // Once a computation has read them, the new rates price the limits; the
-  // total stays that of the computation (premiums 650 and 240).
-  Script("set 1411 1\nset 1412 0.5\nclick 1202\nexpect 1309 115548.750\nselect 1324 1\n"
-         "expect 1323 1000\nselect 1341 2\nexpect 1340 1000\nexpect 1411 1\nexpect 1412 0.5\n"
-         "expect 1309 115548.750");
+TEST_F(CarPurchasePageTest, ALimitChoiceUsesTheShownRateAndWritesOnlyItsPremium) {
+  // The typed rate prices the limit (100000 x 1 %); the price, fee and tax
+  // typed since the last computation stay as typed.
+  Script("select 1346 1\nset 1322 7000\nset 1411 1\nset 1227 200000\nset 1337 55\n"
+         "select 1324 1\nexpect 1323 1000\nexpect 1411 1\nexpect 1227 200000\nexpect 1337 55\n"
+         "expect 1322 7000\nexpect 1309 0");
+  Script("set 1412 0.5\nselect 1341 2\nexpect 1340 1000\nexpect 1412 0.5");
+  // A rate that does not read yet leaves the last read rate in charge.
+  Script("set 1411 -\nselect 1324 0\nexpect 1323 500\nexpect 1411 -");
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
@@ -124,10 +121,10 @@ TEST_F(CarPurchasePageTest, EnterComputesFromTheLastFeeAndNeverClears) {
 TEST_F(CarPurchasePageTest, UnreadableFieldStopsTheComputation) {
   Script("set 1336 abc\nclick 1202\nexpect focus 1336\nexpect 1309 0\nexpect 1322 8547.009");
   EXPECT_EQ(driver_->Messages(), std::vector<std::string>{kEnterNumber});
-  // A limit chosen meanwhile reads nothing: it sets its premium and writes
-  // the members back over the unreadable text.
+  // A limit chosen meanwhile sets its premium and leaves the unreadable
+  // text for the user to mend.
   driver_->ClearMessages();
-  Script("select 1040 1\nexpect 1343 817\nexpect 1336 1050\nexpect 1309 0.000");
+  Script("select 1040 1\nexpect 1343 817\nexpect 1336 abc\nexpect 1309 0");
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
@@ -135,7 +132,7 @@ TEST_F(CarPurchasePageTest, AmountsWithoutAFiniteTotalAreRefused) {
   Script("set 1227 1e308\nset 1343 1e308\nclick 1202\nexpect 1309 0\nexpect 1344 1075");
   EXPECT_EQ(driver_->Messages(), std::vector<std::string>{kInvalid});
   driver_->ClearMessages();
-  // A limit priced with a huge rate of the last computation.
+  // A limit priced with a huge rate.
   Script("set 1227 100000\nset 1343 1150\nset 1411 1e308\nclick 1202\nselect 1324 4\n"
          "expect 1323 325");
   EXPECT_EQ(driver_->Messages(), std::vector<std::string>{kInvalid});

@@ -1,7 +1,7 @@
 // The form's rules that hold on every page, each run over every page it
 // applies to: typed input survives computing, live updates stay quiet on a
-// number still being typed, a failed read stops the handler, and pastes
-// arrive whole or not at all.
+// number still being typed, a failed read stops the handler, a choice sets
+// only its own field, and pastes arrive whole or not at all.
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -191,7 +191,48 @@ TEST_F(FormRulesTest, AFailedReadLeavesEveryTypedFieldAsTyped) {
   }
 }
 
-// 4. Pastes arrive whole or not at all.
+// 4. A choice that brings a figure of its own (a trade type's fee rate, a
+// product's fee rate, a direction's ratio, a limit's premium) sets that
+// field and no other: what was typed since
+// the last computation stays as typed, readable or not.
+struct ChoiceCase {
+  int page;
+  const char* computed;  // a computation first, so members and fields differ
+  const char* typed;     // then typed and not computed
+  const char* choose;
+  int field;  // the field the choice sets (0: none)
+  const char* value;
+};
+
+const ChoiceCase kChoiceCases[] = {
+    {1063, "select 1224 1\nset 1227 2.5\nset 1230 400\nclick 1231",
+     "set 1227 9\nset 1230 7\nset 1228 3", "select 1224 3", 1228, "0.5"},
+    {1063, "select 1224 1\nset 1227 2.5\nset 1230 400\nclick 1231", "set 1228 2\nset 1227 abc",
+     "select 1224 0", 0, ""},
+    {1114, "set 1486 3\nclick 1202", "set 1485 700000\nset 1486 4", "select 1484 6", 1490, "0.02"},
+    {1114, "set 1486 3\nclick 1202", "set 1490 5\nset 1485 abc\nset 1486 -", "select 1484 14", 1490,
+     "0.01"},
+    {1113, "set 1411 10000\nset 1412 1000\nset 1477 10\nset 1480 5\nclick 1202",
+     "set 1411 20000\nset 1480 x", "select 1478 1", 1479, "0.9"},
+    {1079, "click 1202", "set 1227 200000\nset 1337 5-", "select 1040 1", 1343, "817"},
+};
+
+TEST_F(FormRulesTest, AChoiceSetsItsOwnFieldAndKeepsWhatWasTyped) {
+  for (const ChoiceCase& c : kChoiceCases) {
+    SCOPED_TRACE(Format("page %d: ", c.page) + c.choose);
+    CPage* page = OpenPage(c.page);
+    if (!page) continue;
+    Script(std::string(c.computed) + "\n" + c.typed);
+    auto expected = Texts(page);
+    if (c.field != 0) expected[c.field] = c.value;
+    driver_->ClearMessages();
+    Script(c.choose);
+    EXPECT_EQ(Texts(page), expected);
+    EXPECT_TRUE(driver_->Messages().empty()) << LastMessage();
+  }
+}
+
+// 5. Pastes arrive whole or not at all.
 struct PasteCase {
   int page;
   int field;

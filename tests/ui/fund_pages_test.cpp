@@ -50,13 +50,15 @@ TEST_F(FundTradePageTest, PurchaseAddsTheFeeToTheAmount) {
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
-TEST_F(FundTradePageTest, ChoosingATypeWritesBackTheLastFigures) {
+TEST_F(FundTradePageTest, ChoosingATypeSetsItsRateAndKeepsTheTypedFigures) {
   Script("select 1224 1\nset 1227 2.5\nset 1230 400\nclick 1231\nexpect 1229 1010");
-  // Typed but not computed: the choice puts the computed figures back.
+  // Typed but not computed: the choice brings its rate, and the next
+  // computation takes the typed figures (9 x 7 at 0.5 %).
   Script("set 1227 9\nset 1230 7\nset 1228 3\nselect 1224 3\n"
-         "expect 1224 3 赎回\nexpect 1228 0.5\nexpect 1227 2.5\nexpect 1230 400\nexpect 1229 1010");
-  // The "choose" entry keeps the rate.
-  Script("set 1228 2\nselect 1224 0\nexpect 1224 0 ---请选择---\nexpect 1228 0.5");
+         "expect 1224 3 赎回\nexpect 1228 0.5\nexpect 1227 9\nexpect 1230 7\nexpect 1229 1010\n"
+         "click 1231\nexpect 1053 0.315\nexpect 1229 63.315");
+  // The "choose" entry brings no rate and keeps the typed one.
+  Script("set 1228 2\nselect 1224 0\nexpect 1224 0 ---请选择---\nexpect 1228 2");
 }
 
 TEST_F(FundTradePageTest, RefusesTheFirstBadInput) {
@@ -257,15 +259,18 @@ TEST_F(RepoPageTest, ANetThatRoundsToZeroReadsBack) {
   Script("select 1484 4\nset 1486 0.5142\nclick 1202\nexpect 1487 10.00\nexpect 1489 0.00\n"
          "click 1202\nexpect 1489 0.00");
   Script("select 1484 0\nset 1485 0\nset 1490 -0.01\nclick 1202\nexpect 1488 0.00\n"
-         "select 1484 9\nexpect 1488 0\nclick 1202");
+         "select 1484 9\nexpect 1488 0.00\nclick 1202");
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
-TEST_F(RepoPageTest, ChoosingAProductRewritesTheFormFromItsMembers) {
+TEST_F(RepoPageTest, ChoosingAProductSetsItsFeeRateAndKeepsTheTypedFigures) {
   Script("set 1486 3\nclick 1202\nexpect 1487 8.33");
+  // The results keep their two decimals; the next computation takes the
+  // typed amount and rate: 28 x 700000 x 4 / 36000 = 2177.78, fee 0.02 %.
   Script("set 1485 700000\nset 1486 4\nselect 1484 6\nexpect 1484 6 204028(上海28天)\n"
-         "expect 1490 0.02\nexpect 1485 100000\nexpect 1486 3\n"
-         "expect 1487 8.33333333333333\nexpect 1488 0\nexpect 1489 8.33333333333333");
+         "expect 1490 0.02\nexpect 1485 700000\nexpect 1486 4\n"
+         "expect 1487 8.33\nexpect 1488 0.00\nexpect 1489 8.33\n"
+         "click 1202\nexpect 1487 2177.78\nexpect 1488 140.00\nexpect 1489 2037.78");
 }
 
 TEST_F(RepoPageTest, RefusesTheFirstBadInput) {

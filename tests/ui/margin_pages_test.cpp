@@ -197,17 +197,18 @@ TEST_F(MarginPageTest, BothDirectionsOfTheExample) {
   EXPECT_TRUE(driver_->Messages().empty());
 }
 
-TEST_F(MarginPageTest, ChangingTheDirectionPutsBackTheLastComputation) {
+TEST_F(MarginPageTest, ChangingTheDirectionSetsOnlyTheRatio) {
   EnterExample();
   Script("set 1415 600100\nset 1477 10\nclick 1202\nexpect 1423 17000.00");
-  // Typed since: a new cash amount and ratio, and two codes the host knows.
-  Script("set 1411 20000\nset 1479 0.5\nset 1415 000100\nset 1459 000100\nexpect 1480 16.02\n"
-         "select 1478 1\nexpect 1411 10000\nexpect 1479 0.9\nexpect 1492 可融券市值\n"
+  // Typed since: a new cash amount and a code the host knows; both stay,
+  // with the name and price the lookup brought, and the next computation
+  // uses them with the direction's ratio.
+  Script("set 1411 20000\nset 1459 000100\nexpect 1480 16.02\n"
+         "select 1478 1\nexpect 1411 20000\nexpect 1479 0.9\nexpect 1492 可融券市值\n"
+         "expect 1415 600100\nexpect 1459 000100\nexpect 1422 示例地产\nexpect 1480 16.02\n"
          "expect 1423 17000.00");
-  // The codes come back with the prices computed with, not the host's
-  // (10.50 for 600100, 0.0 for an empty code), and both names are emptied.
-  Script("expect 1415 600100\nexpect 1477 10\nexpect 1482\nexpect 1459\nexpect 1480 5\n"
-         "expect 1422\nclick 1202\nexpect 1481 18888.89\nexpect 1424 3777");
+  Script("click 1202\nexpect 1423 27000.00\nexpect 1481 30000.00\nexpect 1424 1872");
+  EXPECT_TRUE(driver_->Messages().empty());
 }
 
 TEST_F(MarginPageTest, ValidatesTheRatioThenTheTargetPrice) {

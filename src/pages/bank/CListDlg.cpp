@@ -7,6 +7,7 @@ namespace calctool {
 namespace {
 
 constexpr int kList = 1043;
+constexpr int kChart = 1100;
 
 enum Column { kPeriod, kInterest, kPrincipal, kTotal, kBalance };
 
@@ -35,6 +36,15 @@ bool CListDlg::OnInitDialog() {
   ListSetCell(kList, total, kPrincipal, Format("%.3lf", schedule.principal));
   ListSetCell(kList, total, kTotal, Format("%.3lf", schedule.total));
   ListFreeze(kList, false);
+
+  RepaymentSeries series;
+  series.amount = amount_;
+  for (const ScheduleRow& r : schedule.rows) {
+    series.interest.push_back(r.interest);
+    series.principal.push_back(r.principal);
+    series.balance.push_back(r.balance);
+  }
+  ChartSetSeries(kChart, std::move(series));
   return true;
 }
 

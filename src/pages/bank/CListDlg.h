@@ -1,5 +1,5 @@
 // The repayment schedule window: period by period interest, principal,
-// payment and the principal left, with a total row.
+// payment and the principal left, with a total row, and a chart of them.
 #pragma once
 
 #include "controls/page.h"

@@ -53,12 +53,14 @@ std::span<const PageHandler> JiJinDlg::MessageMap() const {
 }
 
 void JiJinDlg::OnSelchangeType() {
-  // The form is not read: the other fields go back to the figures of the
-  // last computation. The choice itself is kept, or writing the members
-  // would undo it.
+  // The type brings its usual fee rate; a price or quantity typed since the
+  // last computation stays as typed. "---请选择---" brings none and leaves
+  // the rate field alone.
   type_ = ComboGetSel(kType);
-  if (const auto rate = FundTradeFeeRate(type_)) rate_ = *rate;
-  UpdateData(false);
+  if (const auto rate = FundTradeFeeRate(type_)) {
+    rate_ = *rate;
+    UpdateFields({kRate});
+  }
 }
 
 void JiJinDlg::OnBtnCalc() {

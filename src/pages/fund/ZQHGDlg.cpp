@@ -53,11 +53,13 @@ std::span<const PageHandler> ZQHGDlg::MessageMap() const {
 }
 
 void ZQHGDlg::OnSelchangeType() {
-  // The form is not read: the amount, the rate and the results go back to
-  // their members, the results in the form's general number format.
+  // The product brings its fee rate; an amount or rate typed since the last
+  // computation stays as typed, and the results keep their two decimals.
   product_ = ComboGetSel(kProduct);
-  if (const auto product = RepoProductAt(product_)) feeRate_ = product->feeRatePercent;
-  UpdateData(false);
+  if (const auto product = RepoProductAt(product_)) {
+    feeRate_ = product->feeRatePercent;
+    UpdateFields({kFeeRate});
+  }
 }
 
 void ZQHGDlg::OnBtnCalc() {

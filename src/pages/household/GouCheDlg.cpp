@@ -129,30 +129,37 @@ void GouCheDlg::OnBtnClear() {
   UpdateData(false);
 }
 
-// The limit handlers do not read the form: they price the limit with the
-// rates as the last computation read them (or clear kept them), and write
-// every member back, so text typed since then gives way to those values.
+// A limit is priced with the rate its field shows (the last read rate while
+// that field does not read), and only its premium is written: what was typed
+// into the other fields since the last computation stays as typed, and the
+// tax and total keep showing that computation's figures.
 void GouCheDlg::OnSelchangeLiability() {
-  ApplyPremium(costs_.liability, LiabilityPremium(ComboGetSel(kLiabilityLimit)));
+  ApplyPremium(kLiability, costs_.liability, LiabilityPremium(ComboGetSel(kLiabilityLimit)));
 }
 
 void GouCheDlg::OnSelchangeTheft() {
-  ApplyPremium(costs_.theft, RatedPremium(ComboGetSel(kTheftLimit), theftRate_));
+  ApplyPremium(kTheft, costs_.theft,
+               RatedPremium(ComboGetSel(kTheftLimit), ShownRate(kTheftRate, theftRate_)));
 }
 
 void GouCheDlg::OnSelchangeGlass() {
-  ApplyPremium(costs_.glass, RatedPremium(ComboGetSel(kGlassLimit), glassRate_));
+  ApplyPremium(kGlass, costs_.glass,
+               RatedPremium(ComboGetSel(kGlassLimit), ShownRate(kGlassRate, glassRate_)));
 }
 
-void GouCheDlg::ApplyPremium(double& premium, double value) {
+double GouCheDlg::ShownRate(int id, double& rate) {
+  if (auto shown = ParseDouble(GetText(id))) rate = *shown;
+  return rate;
+}
+
+void GouCheDlg::ApplyPremium(int id, double& premium, double value) {
   // A huge rate times the limit has no premium worth showing.
   if (!std::isfinite(value)) {
     MessageBox(kMsgInvalid);
     return;
   }
   premium = value;
-  UpdateData(false);
-  ShowTaxAndTotal();
+  UpdateFields({id});
 }
 
 void GouCheDlg::OnSelchangeTaxOption() {

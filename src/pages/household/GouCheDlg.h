@@ -29,7 +29,9 @@ class GouCheDlg : public CPage {
   void ResetChoices();
   // A limit handler's ending: the premium of the chosen limit into its
   // member, then every member onto the form.
-  void ApplyPremium(double& premium, double value);
+  // The rate a limit is priced with; a rate field that reads becomes the member.
+  double ShownRate(int id, double& rate);
+  void ApplyPremium(int id, double& premium, double value);
   void ShowTaxAndTotal();
 
   CarPurchase costs_;

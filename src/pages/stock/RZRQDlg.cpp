@@ -68,18 +68,15 @@ void RZRQDlg::ShowResults() {
 }
 
 void RZRQDlg::OnSelchangeDirection() {
-  // The direction brings its own ratio and caption, and the form goes back to
-  // the members, i.e. to the last computation (or clear): whatever was typed
-  // since is replaced. The codes come back without asking the host, so the
-  // prices are the ones computed with, and the names are emptied.
+  // The direction brings its own ratio and caption and sets nothing else:
+  // what was typed since the last computation, codes and their names
+  // included, stays as typed.
   const auto direction =
       ComboGetSel(kDirection) == 1 ? MarginDirection::kSell : MarginDirection::kBuy;
   direction_ = static_cast<int>(direction);
   marginRatio_ = DefaultMarginRatio(direction);
   SetText(kFinanceableLabel, FinanceableCaption(direction));
-  UpdateData(false);
-  SetText(kCollateralName, "");
-  SetText(kTargetName, "");
+  UpdateFields({kMarginRatio});
 }
 
 void RZRQDlg::OnChangeCollateralCode() { LookUp(kCollateralCode, kCollateralName, kCollateralPrice); }

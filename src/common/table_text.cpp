@@ -1,0 +1,90 @@
+#include "common/table_text.h"
+
+namespace calctool {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string FlatCell(const std::string& cell) {
+  std::string out = cell;
+  for (char& c : out)
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  return out;
+}
+
+std::string CsvCell(const std::string& cell) {
+  if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
+  std::string out = "\"";
+  for (char c : cell) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string TabSeparatedText(const std::vector<TextRow>& rows) {
+  std::string out;
+  for (const TextRow& row : rows) {
+    for (size_t i = 0; i < row.size(); ++i) {
+      if (i) out += '\t';
+      out += FlatCell(row[i]);
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::string CsvText(const std::vector<TextRow>& rows) {
+  std::string out(kByteOrderMark);
+  for (const TextRow& row : rows) {
+    for (size_t i = 0; i < row.size(); ++i) {
+      if (i) out += ',';
+      out += CsvCell(row[i]);
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::vector<TextRow> ParseCsv(std::string_view text) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  std::vector<TextRow> rows;
+  TextRow row;
+  std::string cell;
+  bool quoted = false;
+  bool rowStarted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c != '"') cell += c;
+      else if (i + 1 < text.size() && text[i + 1] == '"') cell += text[++i];
+      else quoted = false;
+      continue;
+    }
+    rowStarted = true;
+    if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      row.push_back(std::move(cell));
+      cell.clear();
+    } else if (c == '\n' || c == '\r') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      row.push_back(std::move(cell));
+      cell.clear();
+      rows.push_back(std::move(row));
+      row.clear();
+      rowStarted = false;
+    } else {
+      cell += c;
+    }
+  }
+  if (rowStarted) {
+    row.push_back(std::move(cell));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace calctool

@@ -1,0 +1,178 @@
+#include "controls/field_edit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <cmath>
+#include <initializer_list>
+
+#include "controls/context_menus.h"
+#include "controls/field_accessible.h"
+
+namespace calctool {
+namespace {
+
+// The line edit's own margin between its contents rectangle and the text.
+constexpr int kInnerMargin = 2;
+// Font sizes are tried in steps of a quarter point (or one pixel).
+constexpr double kPointStep = 0.25;
+
+QFont Scaled(const QFont& base, double scale) {
+  QFont f = base;
+  if (base.pointSizeF() > 0) f.setPointSizeF(std::max(1.0, base.pointSizeF() * scale));
+  else if (base.pixelSize() > 0) f.setPixelSize(std::max(1, static_cast<int>(base.pixelSize() * scale)));
+  return f;
+}
+
+double StepOf(const QFont& base) {
+  if (base.pointSizeF() > 0) return kPointStep / base.pointSizeF();
+  return base.pixelSize() > 0 ? 1.0 / base.pixelSize() : 0.05;
+}
+
+}  // namespace
+
+FieldEdit::FieldEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+  InstallFieldAccessibility();
+  base_ = font();
+  connect(this, &QLineEdit::textChanged, this, &FieldEdit::Fit);
+  ApplyLook();
+  if (!text.isEmpty()) Fit();
+}
+
+QRect FieldEdit::TextRect() const {
+  QStyleOptionFrame opt;
+  initStyleOption(&opt);
+  QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+  r = r.marginsRemoved(textMargins());
+  return r.adjusted(kInnerMargin, 0, -kInnerMargin, 0);
+}
+
+int FieldEdit::TextRoom() const {
+  // One pixel for the caret, which the edit keeps room for at the end.
+  return TextRect().width() - 1;
+}
+
+void FieldEdit::Fit() {
+  const QString shown = text();
+  const int room = TextRoom();
+  double scale = 1;
+  bool elided = false;
+  if (!shown.isEmpty() && room > 0) {
+    const double full = QFontMetricsF(base_).horizontalAdvance(shown);
+    if (full > room) {
+      // Text width is close to proportional to the font size: start from
+      // the proportional guess and step down while the real width is over.
+      const double step = StepOf(base_);
+      scale = std::max(kMinScale, std::floor(room / full / step) * step);
+      for (int tries = 0; tries < 8 && scale > kMinScale; ++tries) {
+        if (QFontMetricsF(Scaled(base_, scale)).horizontalAdvance(shown) <= room) break;
+        scale = std::max(kMinScale, scale - step);
+      }
+      elided = QFontMetricsF(Scaled(base_, scale)).horizontalAdvance(shown) > room;
+    }
+  }
+  if (scale != scale_) {
+    adjusting_ = true;
+    setFont(scale == 1 ? base_ : Scaled(base_, scale));
+    adjusting_ = false;
+    scale_ = scale;
+  }
+  if (elided != elided_ || (elided && toolTip() != shown)) {
+    elided_ = elided;
+    setToolTip(elided ? shown : QString());
+    update();
+  }
+}
+
+void FieldEdit::ApplyLook() {
+  adjusting_ = true;
+  QPalette pal = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+  if (resultInk_)
+    pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+  pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Active, QPalette::Window));
+  if (isReadOnly()) {
+    pal.setColor(QPalette::Active, QPalette::Base, pal.color(QPalette::Active, QPalette::Window));
+    pal.setColor(QPalette::Inactive, QPalette::Base, pal.color(QPalette::Inactive, QPalette::Window));
+  }
+  setPalette(pal);
+  adjusting_ = false;
+}
+
+QString FieldEdit::ShownText() const {
+  return elided_ ? fontMetrics().elidedText(text(), Qt::ElideRight, TextRoom()) : text();
+}
+
+void FieldEdit::paintEvent(QPaintEvent* event) {
+  // While the user types into an input the edit draws itself (caret,
+  // selection, scrolling); otherwise a text too long is drawn cut short.
+  if (!elided_ || (hasFocus() && !isReadOnly())) {
+    QLineEdit::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  QStyleOptionFrame opt;
+  initStyleOption(&opt);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
+  const QRect r = TextRect();
+  p.setPen(palette().color(QPalette::Text));
+  const QString shown = ShownText();
+  const Qt::Alignment h = alignment() & Qt::AlignHorizontal_Mask;
+  p.drawText(r, static_cast<int>(h | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
+}
+
+void FieldEdit::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  Fit();
+}
+
+void FieldEdit::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (adjusting_) return;
+  switch (event->type()) {
+    case QEvent::FontChange:
+      base_ = font();
+      scale_ = 1;
+      Fit();
+      break;
+    case QEvent::ReadOnlyChange:
+    case QEvent::PaletteChange: ApplyLook(); break;
+    default: break;
+  }
+}
+
+void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
+  ShowMenu(BuildEditMenu(this), event->globalPos());
+}
+
+void FieldEdit::SetResultInk(bool fullContrast) {
+  if (fullContrast == resultInk_) return;
+  resultInk_ = fullContrast;
+  ApplyLook();
+}
+
+void SetResultInk(QWidget* w, bool fullContrast) {
+  if (auto* f = qobject_cast<FieldEdit*>(w)) {
+    f->SetResultInk(fullContrast);
+    return;
+  }
+  const QPalette inherited = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette(w);
+  QPalette pal = w->palette();
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText}) {
+    const QColor ink = inherited.color(fullContrast ? QPalette::Active : QPalette::Disabled, role);
+    if (pal.color(QPalette::Disabled, role) != ink) pal.setColor(QPalette::Disabled, role, ink);
+  }
+  if (pal != w->palette()) w->setPalette(pal);
+}
+
+void CopyFieldText(const QLineEdit* edit) {
+  if (!edit) return;
+  const QString text = edit->hasSelectedText() ? edit->selectedText() : edit->text();
+  QGuiApplication::clipboard()->setText(text);
+}
+
+
+}  // namespace calctool

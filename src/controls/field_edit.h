@@ -1,0 +1,70 @@
+// The single-line edit every page's fields are made of. Over a plain line
+// edit it keeps every figure readable and tells results from inputs:
+//  - a text wider than the field is first drawn in a smaller font (down to
+//    70 % of the dialog font); if it still does not fit, the field shows its
+//    leading part and a "…" and carries the whole text as its tooltip, so it
+//    never shows a cut number that reads as a different, plausible one
+//    (while the user types into an input the edit scrolls as usual);
+//  - a read-only field has the window-coloured background of a read-only
+//    edit; a disabled field can keep its text at full contrast, because on
+//    many pages a disabled field is where the computed figure is shown
+//    (the page base decides, SetResultInk);
+//  - its context menu (built when asked for) copies, and for an input also
+//    cuts, pastes, deletes and selects.
+// The text width is measured only when the text, the size or the font changes.
+#pragma once
+
+#include <QFont>
+#include <QLineEdit>
+
+namespace calctool {
+
+class FieldEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit FieldEdit(const QString& text, QWidget* parent);
+
+  // The smallest font scale before the text is cut short with "…".
+  static constexpr double kMinScale = 0.7;
+
+  // True while the text is shown cut short (the tooltip has it whole).
+  bool IsElided() const { return elided_; }
+  // What the field shows when it is not being typed into: the text, or its
+  // leading part and "…".
+  QString ShownText() const;
+  // The scale of the font the text is drawn in (1 = the dialog font).
+  double TextScale() const { return scale_; }
+  // A result: a field the user cannot change (read-only or disabled).
+  bool HoldsResult() const { return isReadOnly() || !isEnabled(); }
+  // Whether a disabled field draws its text at full contrast.
+  void SetResultInk(bool fullContrast);
+  bool HasResultInk() const { return resultInk_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void Fit();
+  void ApplyLook();
+  int TextRoom() const;
+  QRect TextRect() const;
+
+  QFont base_;
+  double scale_ = 1;
+  bool elided_ = false;
+  bool resultInk_ = true;
+  bool adjusting_ = false;  // the font or palette being changed by the field itself
+};
+
+// Whether a disabled control (a field, a date picker) draws its text at
+// full contrast, as a shown result, or greyed, as an input not in use.
+void SetResultInk(QWidget* w, bool fullContrast);
+
+// Copies an edit's selection, or its whole text when nothing is selected.
+void CopyFieldText(const QLineEdit* edit);
+
+}  // namespace calctool
