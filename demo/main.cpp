@@ -18,8 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: calctool-demo [--module PATH] [--data FILE|DIR] [--dpi N] [--log]\n"
-    "  --module PATH   the calculator module (default: libcalctool.so in the folder\n"
-    "                  above the one holding calctool-demo)\n"
+    "  --module PATH   the calculator module (default: the libcalctool.so installed\n"
+    "                  or built with calctool-demo)\n"
     "  --data PATH     market data file, or a folder of *.txt data files, instead of\n"
     "                  the built-in sample market (format: docs/sample-data.md)\n"
     "  --dpi N         resolution the display service reports (48..960, default 96)\n"
@@ -45,16 +45,20 @@ struct Module {
   std::exit(status);
 }
 
+// The module of the same build or install as this program: in the library
+// folder beside an installed program's, or at the top of the build folder
+// (the program lies in its demo/). Failing both, the loader's search path.
 std::string DefaultModulePath() {
   char exe[4096];
   const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return "libcalctool.so";  // left to the loader's search path
-  std::string path(exe, static_cast<size_t>(n));
-  for (int up = 0; up < 2; ++up) {
-    const size_t slash = path.rfind('/');
-    path.resize(slash == std::string::npos ? 0 : slash);
+  if (n <= 0) return "libcalctool.so";
+  std::string folder(exe, static_cast<size_t>(n));
+  folder.resize(folder.rfind('/') + 1);
+  for (const std::string& candidate : {folder + CALCTOOL_INSTALLED_MODULE_DIR "/libcalctool.so",
+                                      folder + "../libcalctool.so"}) {
+    if (access(candidate.c_str(), R_OK) == 0) return candidate;
   }
-  return path + "/libcalctool.so";
+  return "libcalctool.so";
 }
 
 Options ParseOptions(int argc, char** argv) {

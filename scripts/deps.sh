@@ -10,6 +10,7 @@ PACKAGES=(
   libmuparser-dev         # yardstick in the benchmark only
   xvfb xauth xdotool      # the end-to-end test under a real X server
   fonts-wqy-zenhei        # Chinese glyphs for the window
+  dpkg-dev file           # cpack -G DEB: dependencies from dpkg-shlibdeps
 )
 if [[ "${1:-}" == "--with-clang" ]]; then
   PACKAGES+=(clang libclang-rt-14-dev)

@@ -136,7 +136,10 @@ CALCTOOL_STATIC_ASSERT(offsetof(CALCTOOL_ExRightsRecord, dividend) == 13, "divid
 CALCTOOL_STATIC_ASSERT(offsetof(CALCTOOL_ExRightsRecord, shares) == 21, "shares at offset 21");
 
 /* Opens the calculator window, or raises (and restores) the open one.
- * Returns at once; always 1. */
+ * Always 1. The first call in a host without a Qt application of its own
+ * returns once the window is up (about a tenth of a second, at most 5 s, or
+ * sooner when the window asks the host something); later calls return at
+ * once. */
 CALCTOOL_API int32_t CALCTOOL_ShowFunc(void);
 
 /* Register (or, with null, unregister) one callback each. */
