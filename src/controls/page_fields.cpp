@@ -57,6 +57,17 @@ std::string WithoutColon(std::string text) {
   return text;
 }
 
+// A note beside a field ("如示例，函数请小写，变量请大写。") is not its unit.
+bool IsSentence(std::string_view t) { return t.ends_with("。"); }
+
+// Units are a character or two: 元, 年, %, 万元.
+bool IsUnitSized(const char* text) {
+  int chars = 0;
+  for (const char* c = text ? text : ""; *c; ++c)
+    if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80) ++chars;
+  return chars <= 2;
+}
+
 std::string LabelText(const QWidget* w) {
   auto* l = qobject_cast<const QLabel*>(w);
   return l ? ToStdString(l->text()) : std::string();
@@ -89,7 +100,7 @@ void CPage::NameFields() {
               !fieldBetween(f, right, f.x))
             s.label = i;
         } else if (t.x >= f.x + f.cx - kSlack && t.x - (f.x + f.cx) <= kUnitGap &&
-                   !EndsWithColon(t.text ? t.text : "")) {
+                   !EndsWithColon(t.text ? t.text : "") && !IsSentence(t.text ? t.text : "")) {
           if ((s.unit < 0 || t.x < slots_[s.unit].tpl->x) && !fieldBetween(f, f.x + f.cx, t.x))
             s.unit = i;
         }
@@ -100,24 +111,34 @@ void CPage::NameFields() {
     }
     s.above = above;
   }
+  auto labelsAnother = [&](const Slot& s, int text) {
+    for (const Slot& o : slots_)
+      if (&o != &s && o.label == text) return true;
+    return false;
+  };
   // A field without a label in its row takes the one just above it, unless
-  // that one labels a field of its own row.
+  // that one labels a field of its own row. A text between two fields is
+  // the first one's unit when it is as short as a unit ("[2026] 年 [3] 月"),
+  // else the next one's label ("自然日 [14] 工作日 [10]").
   for (Slot& s : slots_) {
-    if (s.label < 0 && s.above >= 0) {
-      bool taken = false;
-      for (const Slot& o : slots_)
-        if (&o != &s && o.label == s.above) taken = true;
-      if (!taken) s.label = s.above;
-    }
+    if (s.label < 0 && s.above >= 0 && !labelsAnother(s, s.above)) s.label = s.above;
+    if (s.unit >= 0 && !IsUnitSized(slots_[s.unit].tpl->text) && labelsAnother(s, s.unit)) s.unit = -1;
+  }
+  // The second field of "首次还款日期: [2026] 年 [3] 月" is named by the row's
+  // label, not by the first field's unit.
+  for (Slot& s : slots_) {
+    for (const Slot& o : slots_)
+      if (&o != &s && s.label >= 0 && o.unit == s.label) s.label = o.label;
     if (IsField(s.tpl->kind) && s.tpl->id != kUnnamed) NameField(s);
   }
 }
 
 void CPage::NameField(const Slot& s) {
   // The label also names the field the platform's way (a drop-down list is
-  // announced by its entry and found by its label).
+  // announced by its entry and found by its label); a label over two fields
+  // leads to the first.
   if (s.label >= 0)
-    if (auto* l = qobject_cast<QLabel*>(slots_[s.label].widget)) l->setBuddy(s.widget);
+    if (auto* l = qobject_cast<QLabel*>(slots_[s.label].widget); l && !l->buddy()) l->setBuddy(s.widget);
   s.widget->setAccessibleName(ToQString(WithoutColon(s.label >= 0 ? LabelText(slots_[s.label].widget) : "")));
   s.widget->setAccessibleDescription(ToQString(s.unit >= 0 ? LabelText(slots_[s.unit].widget) : ""));
 }
