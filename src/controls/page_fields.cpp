@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextDocumentFragment>
 #include <QTreeWidget>
 #include <initializer_list>
 
@@ -187,12 +186,8 @@ bool CPage::CopyFocused() {
   const Slot* s = SlotOfWidget(QApplication::focusWidget());
   if (!s) return false;
   QWidget* w = s->widget;
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    CopyFieldText(e);
-  } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
-    const QTextCursor c = m->textCursor();
-    QGuiApplication::clipboard()->setText(c.hasSelection() ? c.selection().toPlainText()
-                                                           : m->toPlainText());
+  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+    CopyEditText(w);
   } else if (s->tpl->kind == CtlKind::ListView) {
     CopyListRows(*this, s->tpl->id, ListRows::Selected);
   } else if (auto* c = qobject_cast<QComboBox*>(w)) {
