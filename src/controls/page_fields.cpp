@@ -1,6 +1,7 @@
 // What a page's fields say: their labels and units (found in the template
 // by position, as a reader of the form finds them), the names screen
 // readers announce, the copy of every result, and the page's context menu.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -68,8 +69,9 @@ bool IsUnitSized(const char* text) {
 }
 
 std::string LabelText(const QWidget* w) {
-  auto* l = qobject_cast<const QLabel*>(w);
-  return l ? ToStdString(l->text()) : std::string();
+  if (auto* l = qobject_cast<const QLabel*>(w)) return ToStdString(l->text());
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return ToStdString(b->text());
+  return {};
 }
 
 }  // namespace
@@ -91,19 +93,21 @@ void CPage::NameFields() {
     int above = -1;
     for (int i = 0; i < n; ++i) {
       const ControlTemplate& t = *slots_[i].tpl;
-      if (t.kind != CtlKind::Static) continue;
+      // A radio or check box in front of a field names it too ("美式期权 [30] 天").
+      const bool choice = t.kind == CtlKind::Radio || t.kind == CtlKind::Check;
+      if (t.kind != CtlKind::Static && !choice) continue;
       if (SameRow(t, f)) {
         const int right = t.x + t.cx;
         if (right <= f.x + kSlack) {
           if ((s.label < 0 || right > slots_[s.label].tpl->x + slots_[s.label].tpl->cx) &&
               !fieldBetween(f, right, f.x))
             s.label = i;
-        } else if (t.x >= f.x + f.cx - kSlack && t.x - (f.x + f.cx) <= kUnitGap &&
+        } else if (!choice && t.x >= f.x + f.cx - kSlack && t.x - (f.x + f.cx) <= kUnitGap &&
                    !EndsWithColon(t.text ? t.text : "") && !IsSentence(t.text ? t.text : "")) {
           if ((s.unit < 0 || t.x < slots_[s.unit].tpl->x) && !fieldBetween(f, f.x + f.cx, t.x))
             s.unit = i;
         }
-      } else if (t.y + t.cy <= f.y + 2 && t.y + t.cy >= f.y - kLabelAbove && t.x < f.x + f.cx &&
+      } else if (!choice && t.y + t.cy <= f.y + 2 && t.y + t.cy >= f.y - kLabelAbove && t.x < f.x + f.cx &&
                  t.x + t.cx > f.x) {
         if (above < 0 || t.y > slots_[above].tpl->y) above = i;
       }
@@ -142,11 +146,15 @@ void CPage::NameField(const Slot& s) {
   s.widget->setAccessibleDescription(ToQString(s.unit >= 0 ? LabelText(slots_[s.unit].widget) : ""));
 }
 
+bool CPage::SetAside(const Slot& s) const {
+  return !s.widget->isEnabled() && s.label >= 0 && !slots_[s.label].widget->isEnabled();
+}
+
 void CPage::UpdateResultInk() {
   for (const Slot& s : slots_) {
     const CtlKind k = s.tpl->kind;
     if (k != CtlKind::Edit && k != CtlKind::DatePicker) continue;
-    SetResultInk(s.widget, s.label < 0 || slots_[s.label].widget->isEnabled());
+    SetResultInk(s.widget, !SetAside(s));
   }
 }
 
@@ -164,7 +172,8 @@ std::string CPage::ResultsText() const {
   std::string out;
   for (const Slot& s : slots_) {
     auto* e = qobject_cast<const FieldEdit*>(s.widget);
-    if (!e || s.tpl->id == kUnnamed || !e->HoldsResult() || e->isHidden() || e->text().isEmpty())
+    if (!e || s.tpl->id == kUnnamed || !e->HoldsResult() || SetAside(s) || e->isHidden() ||
+        e->text().isEmpty())
       continue;
     std::string line = FieldLabel(s.tpl->id);
     for (const std::string& part : {ToStdString(e->text()), FieldUnit(s.tpl->id)}) {
