@@ -1,27 +1,71 @@
-// The yield of a coupon bond: every trial re-parses the whole price
-// equation, so the cost grows with the remaining coupons. Up to the longest
-// equation the evaluator reads (some 1,100 coupons).
+// The bond page's yield solve: the price equation from the page's own
+// builder, bisected on [0, 1] with every trial written into the text and
+// evaluated afresh. Next to it, when installed, a general-purpose fixed
+// income library's Brent yield on the same cash flows (quantlib_yield.cpp).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "bond_cases.h"
 #include "expr/equation_solver.h"
-#include "pages/bond_option/bond_math.h"
+#include "ratio_report.h"
+
+namespace calctool::bench {
+
+void RegisterQuantLibYield(int coupons);  // quantlib_yield.cpp or its stand-in
 
 namespace {
 
-void BM_CouponYield(benchmark::State& state) {
-  using namespace calctool;
-  CouponFlows flows;
-  flows.face = 100;
-  flows.frequency = 4;
-  flows.firstTime = 0.1;
-  flows.remaining = static_cast<int>(state.range(0));
-  flows.rates = {0.05};
-  const std::string equation = CouponYieldEquation(95, flows);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(SolveEquation(equation, "x", 0, 1, nullptr));
+void SolveYield(benchmark::State& state, int coupons) {
+  const std::string equation = BondEquation(coupons);
+  if (!YieldEquationFits(equation)) {
+    state.SkipWithError("the trial texts pass the evaluator's length limit");
+    return;
   }
-  state.SetLabel(std::to_string(equation.size()) + " characters");
+  double yield = 0;
+  for (auto _ : state) {
+    yield = SolveEquation(equation, "x", 0, 1, nullptr);
+    // A failed solve returns early: it must not time as a fast success.
+    if (g_bCalcFailed) {
+      state.SkipWithError("the solve failed");
+      break;
+    }
+    benchmark::DoNotOptimize(yield);
+  }
+  state.counters["chars"] = static_cast<double>(equation.size());
+  state.counters["yield"] = yield;
 }
-BENCHMARK(BM_CouponYield)->Arg(4)->Arg(40)->Arg(400)->Arg(1100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+void RegisterYieldBenchmarks() {
+  for (int coupons : {10, 60, 120}) {
+    const std::string suffix = "/" + std::to_string(coupons);
+    benchmark::RegisterBenchmark(("yield_solve" + suffix).c_str(), SolveYield, coupons)
+        ->Unit(benchmark::kMicrosecond);
+    RegisterQuantLibYield(coupons);
+    AddRatio("yield solve, " + std::to_string(coupons) + " coupons / Brent yield",
+             "yield_solve" + suffix, "quantlib_brent_yield" + suffix, 1.0);
+  }
+  // The longest equation the page still solves: some 1,100 quarterly
+  // coupons.
+  benchmark::RegisterBenchmark("yield_solve/1100_quarterly", [](benchmark::State& state) {
+    CouponFlows flows = BondFlows(1100);
+    flows.frequency = 4;
+    const std::string equation = CouponYieldEquation(BondPrice(flows), flows);
+    if (!YieldEquationFits(equation)) {
+      state.SkipWithError("the trial texts pass the evaluator's length limit");
+      return;
+    }
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(SolveEquation(equation, "x", 0, 1, nullptr));
+      if (g_bCalcFailed) {
+        state.SkipWithError("the solve failed");
+        break;
+      }
+    }
+    state.counters["chars"] = static_cast<double>(equation.size());
+  })->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace calctool::bench

@@ -1,62 +1,30 @@
 // The expression evaluator against its yardsticks: a general-purpose parser
 // (when installed) on the same texts, and the bond price written as plain
-// C++ - the floor that no parser can beat. Also a whole yield solve.
+// C++ - the floor that no parser can beat. The bond texts are the bond
+// page's own price equations with a trial value written in, as each trial
+// of the yield solve evaluates them.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "bond_cases.h"
 #include "common/format.h"
-#include "expr/equation_solver.h"
 #include "expr/expr_evaluator.h"
+#include "ratio_report.h"
 
 #if CALCTOOL_HAVE_MUPARSER
 #include <muParser.h>
 #endif
 
+namespace calctool::bench {
 namespace {
 
-using calctool::Format;
-
 constexpr double kTrialYield = 0.05;
-constexpr double kFace = 100.0;
-constexpr double kCoupon = 2.5;         // per period, after interest tax
-constexpr double kFirstYears = 0.536986;  // current date to the next coupon
 
 const char* const kShortText = "1+2*3-4/5";
 const char* const kMidText = "sqrt(2)*exp(1.5)-ln(10)+abs(-3.5)^2";
-
-// The cash flows of a bond with `terms` remaining coupons; the last one
-// carries the redemption.
-struct CashFlows {
-  double price;
-  std::vector<double> amounts;
-  std::vector<double> years;
-};
-
-CashFlows Bond(int terms) {
-  CashFlows flows;
-  double value = 0;
-  for (int k = 0; k < terms; ++k) {
-    flows.amounts.push_back(k + 1 < terms ? kCoupon : kCoupon + kFace);
-    flows.years.push_back(k + kFirstYears);
-    value += flows.amounts.back() / std::pow(1.04, flows.years.back());
-  }
-  flows.price = value;  // priced at a 4 % yield, so the root lies in [0, 1]
-  return flows;
-}
-
-// The price equation as the bond analytics write it, "x" for the yield.
-std::string BondEquation(const CashFlows& flows) {
-  std::string text = Format("%f-(", flows.price);
-  const std::size_t last = flows.amounts.size() - 1;
-  for (std::size_t k = 0; k < last; ++k) {
-    text += Format("%f/(1+x)^%f+", flows.amounts[k], flows.years[k]);
-  }
-  text += Format("%f/(1+x)^%f)", flows.amounts[last], flows.years[last]);
-  return text;
-}
 
 // The equation with a trial value written in, as each solver trial does.
 std::string WithTrial(const std::string& equation, double x) {
@@ -72,36 +40,35 @@ std::string WithTrial(const std::string& equation, double x) {
   return text;
 }
 
-std::string TextFor(int terms) { return WithTrial(BondEquation(Bond(terms)), kTrialYield); }
-
 void Ours(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
-    calctool::CExprEvaluator evaluator(text);
+    CExprEvaluator evaluator(text);
     evaluator.Evaluate();
+    if (evaluator.Failed()) {
+      state.SkipWithError("the text does not evaluate");
+      break;
+    }
     benchmark::DoNotOptimize(evaluator.Result());
   }
   state.counters["chars"] = static_cast<double>(text.size());
 }
 
-void PlainCpp(benchmark::State& state, int terms) {
-  const CashFlows flows = Bond(terms);
+// The same price in plain C++: one power per payment.
+void PlainCpp(benchmark::State& state, int coupons) {
+  const CouponFlows flows = BondFlows(coupons);
+  const double price = BondPrice(flows);
+  std::vector<double> amounts, times;
+  for (int k = 0; k < flows.Terms(); ++k) {
+    amounts.push_back(flows.Amount(k));
+    times.push_back(flows.Time(k));
+  }
   double x = kTrialYield;
   for (auto _ : state) {
     benchmark::DoNotOptimize(x);
     double sum = 0;
-    for (std::size_t k = 0; k < flows.amounts.size(); ++k) {
-      sum += flows.amounts[k] / std::pow(1 + x, flows.years[k]);
-    }
-    benchmark::DoNotOptimize(flows.price - sum);
+    for (std::size_t k = 0; k < amounts.size(); ++k) sum += amounts[k] / std::pow(1 + x, times[k]);
+    benchmark::DoNotOptimize(price - sum);
   }
-}
-
-void Solve(benchmark::State& state, int terms) {
-  const std::string equation = BondEquation(Bond(terms));
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(calctool::SolveEquation(equation, "x", 0, 1, nullptr));
-  }
-  if (calctool::g_bCalcFailed) state.SkipWithError("the solve failed");
 }
 
 #if CALCTOOL_HAVE_MUPARSER
@@ -113,50 +80,32 @@ void MuSetExprEval(benchmark::State& state, const std::string& text) {
     benchmark::DoNotOptimize(parser.Eval());
   }
 }
-
-// Evaluate only, after one parse with x as a variable: a compiled expression.
-void MuEvalOnly(benchmark::State& state, const std::string& equation) {
-  mu::Parser parser;
-  double x = kTrialYield;
-  parser.DefineVar("x", &x);
-  parser.SetExpr(equation);
-  parser.Eval();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(parser.Eval());
-  }
-}
 #endif
-
-void Register() {
-  benchmark::RegisterBenchmark("ours/short", Ours, std::string(kShortText));
-  benchmark::RegisterBenchmark("ours/mid", Ours, std::string(kMidText));
-#if CALCTOOL_HAVE_MUPARSER
-  benchmark::RegisterBenchmark("muparser_setexpr_eval/short", MuSetExprEval, std::string(kShortText));
-  benchmark::RegisterBenchmark("muparser_setexpr_eval/mid", MuSetExprEval, std::string(kMidText));
-#endif
-  for (int terms : {10, 60, 240}) {
-    const std::string suffix = "/bond" + std::to_string(terms);
-    benchmark::RegisterBenchmark(("ours" + suffix).c_str(), Ours, TextFor(terms));
-#if CALCTOOL_HAVE_MUPARSER
-    benchmark::RegisterBenchmark(("muparser_setexpr_eval" + suffix).c_str(), MuSetExprEval,
-                                 TextFor(terms));
-    benchmark::RegisterBenchmark(("muparser_eval_only" + suffix).c_str(), MuEvalOnly,
-                                 BondEquation(Bond(terms)));
-#endif
-    benchmark::RegisterBenchmark(("plain_cpp" + suffix).c_str(), PlainCpp, terms);
-  }
-  for (int terms : {60, 240}) {
-    benchmark::RegisterBenchmark(("solve/bond" + std::to_string(terms)).c_str(), Solve, terms);
-  }
-}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  Register();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+void RegisterExprBenchmarks() {
+  for (const auto& [label, text] : {std::pair{"short", kShortText}, std::pair{"mid", kMidText}}) {
+    const std::string suffix = std::string("/") + label;
+    benchmark::RegisterBenchmark(("evaluate" + suffix).c_str(), Ours, std::string(text));
+#if CALCTOOL_HAVE_MUPARSER
+    benchmark::RegisterBenchmark(("muparser_setexpr_eval" + suffix).c_str(), MuSetExprEval,
+                                 std::string(text));
+#endif
+    AddRatio(std::string("evaluate ") + label + " text / muparser parse+eval",
+             "evaluate" + suffix, "muparser_setexpr_eval" + suffix, 0.5);
+  }
+  for (int coupons : {10, 60, 120}) {
+    const std::string suffix = "/bond" + std::to_string(coupons);
+    const std::string text = WithTrial(BondEquation(coupons), kTrialYield);
+    benchmark::RegisterBenchmark(("evaluate" + suffix).c_str(), Ours, text);
+#if CALCTOOL_HAVE_MUPARSER
+    benchmark::RegisterBenchmark(("muparser_setexpr_eval" + suffix).c_str(), MuSetExprEval, text);
+#endif
+    benchmark::RegisterBenchmark(("plain_cpp" + suffix).c_str(), PlainCpp, coupons);
+    AddRatio("evaluate bond text, " + std::to_string(coupons) + " coupons / plain C++",
+             "evaluate" + suffix, "plain_cpp" + suffix, 10.0);
+  }
 }
+
+}  // namespace calctool::bench

@@ -2,16 +2,28 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHashFunctions>
 #include <QStringList>
 
 namespace calctool {
 
 DialogBaseUnits BaseUnitsOf(const QFont& font) {
+  // Every page asks for the units of the same dialog font as it is made;
+  // measuring the 52 letters each time was a good part of making a page.
+  // Plain values only, so that nothing of Qt's is left to destroy when the
+  // window thread ends.
+  thread_local std::size_t lastKey = 0;
+  thread_local DialogBaseUnits lastUnits{0, 0};
+  const std::size_t key = qHash(font.key());
+  if (lastUnits.y != 0 && key == lastKey) return lastUnits;
   const QFontMetrics fm(font);
   const int total = fm.horizontalAdvance(
       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   // The average of the 52 letters, rounded to the nearest pixel.
-  return {(total / 26 + 1) / 2, fm.height()};
+  const DialogBaseUnits units{(total / 26 + 1) / 2, fm.height()};
+  lastKey = key;
+  lastUnits = units;
+  return units;
 }
 
 namespace {

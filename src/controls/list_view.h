@@ -16,6 +16,9 @@ void InsertListColumn(QTreeWidget* list, int col, const QString& title, int widt
                       bool alignRight = false);
 // Gives a cell its column's alignment (figures read best right-aligned).
 void AlignListCell(QTreeWidget* list, QTreeWidgetItem* item, int col);
+// Every right-aligned column of a row at once, best before the row is in the
+// list (a row not yet shown tells no view of the change).
+void AlignListRow(QTreeWidget* list, QTreeWidgetItem* item);
 // Whether the last mouse press on the list landed on a row's check box.
 bool LastClickHitCheckBox(QTreeWidget* list);
 

@@ -157,6 +157,10 @@ class CPage : public QDialog, public KeyRouted {
                         ColumnAlign align = ColumnAlign::Left);
   int ListInsertRow(int id, int row, std::string_view text);  // row -1 appends
   void ListSetCell(int id, int row, int col, std::string_view text);
+  // Appends whole rows at once, their cells in column order: the list hears
+  // of one insertion instead of one per cell, which is what a schedule of
+  // 1199 rows costs the most.
+  void ListAppendRows(int id, const std::vector<std::vector<std::string>>& rows);
   std::string ListGetCell(int id, int row, int col) const;
   void ListSetChecked(int id, int row, bool checked);
   bool ListIsChecked(int id, int row) const;
@@ -260,6 +264,9 @@ class CPage : public QDialog, public KeyRouted {
   // text stays at full contrast. One greyed with its label is an input
   // the page has set aside (the bond page's unused terms) and stays grey.
   void UpdateResultInk();
+  // A disabled field whose label is disabled too: an input set aside, not
+  // a result.
+  bool SetAside(const Slot& s) const;
 
   int templateId_;
   const DialogTemplate* template_ = nullptr;

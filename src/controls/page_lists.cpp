@@ -1,4 +1,6 @@
 // The page's drop-down lists, date pickers, list views and charts, by control id.
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTreeWidget>
@@ -81,7 +83,7 @@ int CPage::ListInsertRow(int id, int row, std::string_view text) {
   if (row < 0 || row > count) row = count;
   auto* item = new QTreeWidgetItem;
   item->setText(0, ToQString(text));
-  AlignListCell(l, item, 0);
+  AlignListRow(l, item);
   if (ListHasCheckBoxes(id)) item->setCheckState(0, Qt::Unchecked);
   l->insertTopLevelItem(row, item);
   return row;
@@ -94,6 +96,24 @@ void CPage::ListSetCell(int id, int row, int col, std::string_view text) {
     item->setText(col, ToQString(text));
     AlignListCell(l, item, col);
   }
+}
+
+void CPage::ListAppendRows(int id, const std::vector<std::vector<std::string>>& rows) {
+  QTreeWidget* l = ListOf(Control(id));
+  if (!l) return;
+  const int columns = l->columnCount();
+  const bool checkBoxes = ListHasCheckBoxes(id);
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(rows.size()));
+  for (const std::vector<std::string>& cells : rows) {
+    auto* item = new QTreeWidgetItem;
+    const int count = std::min(static_cast<int>(cells.size()), columns);
+    for (int col = 0; col < count; ++col) item->setText(col, ToQString(cells[col]));
+    AlignListRow(l, item);
+    if (checkBoxes) item->setCheckState(0, Qt::Unchecked);
+    items.push_back(item);
+  }
+  l->addTopLevelItems(items);
 }
 
 std::string CPage::ListGetCell(int id, int row, int col) const {

@@ -15,8 +15,12 @@ namespace {
 // replaces nothing (it would match everywhere).
 std::string ReplaceAll(std::string_view text, std::string_view name, std::string_view by) {
   if (name.empty()) return std::string(text);
+  std::size_t count = 0;
+  for (std::size_t at = text.find(name); at != std::string_view::npos;
+       at = text.find(name, at + name.size()))
+    ++count;
   std::string out;
-  out.reserve(text.size() + by.size() * 4);
+  out.reserve(text.size() - count * name.size() + count * by.size());
   std::size_t from = 0;
   for (std::size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, from)) {
     out.append(text.substr(from, at - from));
@@ -31,7 +35,7 @@ std::string ReplaceAll(std::string_view text, std::string_view name, std::string
 
 double EvalEquationAt(std::string_view text, std::string_view name, double value) {
   const std::string trial = Format("%0.30f", value);
-  CExprEvaluator evaluator(ReplaceAll(text, name, trial));
+  CExprEvaluator evaluator(ReplaceAll(text, name, trial));  // moved in, not copied
   evaluator.Evaluate();
   if (evaluator.Failed()) {
     g_bCalcFailed = 1;

@@ -1,5 +1,6 @@
 #include "expr/expr_evaluator.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -19,24 +20,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// ASCII letters to upper case, eight bytes at a time: in each byte below
-// 0x80 the high bit of (byte + 0x80 - 'a') says byte >= 'a' and that of
-// (byte + 0x80 - 'z' - 1) says byte > 'z'; a lower-case letter loses 0x20.
-void UpperCaseInPlace(std::string& text) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kHighBits = 0x80 * kOnes;
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + i, sizeof word);
-    const std::uint64_t low7 = word & ~kHighBits;
-    const std::uint64_t atLeastA = low7 + (0x80 - 'a') * kOnes;
-    const std::uint64_t aboveZ = low7 + (0x80 - 'z' - 1) * kOnes;
-    const std::uint64_t lower = atLeastA & ~aboveZ & ~word & kHighBits;
-    word ^= lower >> 2;
-    std::memcpy(text.data() + i, &word, sizeof word);
-  }
-  for (; i < text.size(); ++i) text[i] = ToUpper(text[i]);
+std::uint64_t Load8(const char* p) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return word;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -50,6 +37,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 CExprEvaluator::CExprEvaluator(std::string_view expression) : expression_(expression) {}
+CExprEvaluator::CExprEvaluator(std::string&& expression) : expression_(std::move(expression)) {}
 
 void CExprEvaluator::AddVariable(std::string_view name, double value) {
   variables_.push_back({value, std::string(name)});
@@ -65,15 +53,11 @@ void CExprEvaluator::Evaluate() {
     result_ = 0.0;
     return;
   }
-  // Once for the whole text, so that names, MOD and the exponent letter read
-  // in either case.
-  UpperCaseInPlace(expression_);
-
+  repeatLength_ = 0;
   value_ = 0.0;
   name_ = nullptr;
   top_ = 0;
   stack_[0] = {0, value_, name_};
-  lookahead_ = NextToken();
   Parse();
   if (mathError_ == 0 && syntaxError_ == 0) {
     failed_ = 0;
@@ -84,103 +68,118 @@ void CExprEvaluator::Evaluate() {
   }
 }
 
-// Inline: it runs once per token, from the parse loop.
-inline int CExprEvaluator::NextToken() {
-  const std::size_t size = expression_.size();
-  std::size_t pos = scanPos_;
-  while (pos < size && expression_[pos] == ' ') ++pos;  // a tab is not a blank
-  scanPos_ = static_cast<std::uint16_t>(pos);
-  tokenLength_ = 0;
-  if (pos >= size) return kTokenEnd;
+// What a character starts: a one-character token (its code), a number, an
+// identifier, or nothing (a blank).
+enum CharClass : std::uint8_t { kStartsNumber = 20, kStartsIdentifier, kBlank };
 
-  const char c = expression_[pos];
-  if (IsDigit(c) || c == '.') return ScanNumber(pos);
-  if (IsLetter(c)) return ScanIdentifier(pos);
-  int code = kTokenInvalid;
-  switch (c) {
-    case '+': code = kTokenPlus; break;
-    case '-': code = kTokenMinus; break;
-    case '*': code = kTokenTimes; break;
-    case '/': code = kTokenDivide; break;
-    case '^': code = kTokenPower; break;
-    case '(': code = kTokenOpen; break;
-    case ')': code = kTokenClose; break;
-    case '!': code = kTokenBang; break;
-    default: break;  // the comma, the tab and every byte from 0x80 included
+constexpr std::array<std::uint8_t, 256> BuildCharClasses() {
+  std::array<std::uint8_t, 256> classes{};
+  // The comma, the tab and every byte from 0x80 included.
+  for (auto& c : classes) c = kTokenInvalid;
+  for (char c = '0'; c <= '9'; ++c) classes[static_cast<unsigned char>(c)] = kStartsNumber;
+  classes['.'] = kStartsNumber;
+  for (char c = 'A'; c <= 'Z'; ++c) classes[static_cast<unsigned char>(c)] = kStartsIdentifier;
+  for (char c = 'a'; c <= 'z'; ++c) classes[static_cast<unsigned char>(c)] = kStartsIdentifier;
+  classes[' '] = kBlank;  // a tab is not a blank
+  classes['+'] = kTokenPlus;
+  classes['-'] = kTokenMinus;
+  classes['*'] = kTokenTimes;
+  classes['/'] = kTokenDivide;
+  classes['^'] = kTokenPower;
+  classes['('] = kTokenOpen;
+  classes[')'] = kTokenClose;
+  classes['!'] = kTokenBang;
+  return classes;
+}
+constexpr std::array<std::uint8_t, 256> kCharClasses = BuildCharClasses();
+
+// Inline: it runs once per token, from the parse loop.
+inline int CExprEvaluator::NextToken(Cursor& at) {
+  const char* const text = expression_.data();
+  const std::size_t size = expression_.size();
+  std::size_t pos = at.pos;
+  for (;;) {
+    at.length = 0;
+    if (pos >= size) {
+      at.pos = pos;
+      return kTokenEnd;
+    }
+    const std::uint8_t cls = kCharClasses[static_cast<unsigned char>(text[pos])];
+    if (cls == kBlank) {
+      ++pos;
+      continue;
+    }
+    at.pos = pos;
+    if (cls == kStartsNumber) return ScanNumber(at);
+    if (cls == kStartsIdentifier) return ScanIdentifier(at);
+    at.length = 1;
+    at.pos = pos + 1;
+    return cls;
   }
-  tokenLength_ = 1;
-  scanPos_ = static_cast<std::uint16_t>(pos + 1);
-  return code;
 }
 
 // The shift-reduce loop. It works on locals - the stack top, the
-// lookahead, the registers and the states of the two top entries - and
-// stores them back when it ends: the next action needs the top state, the
-// goto after a single pop the state below it, and keeping them in the
-// object would put a memory round trip into every step.
+// lookahead, the registers, the scan position and the states of the two
+// top entries - and stores them back when it ends: the next action needs
+// the top state, the goto after a single pop the state below it, and
+// keeping them in the object would put a memory round trip into every step.
+//
+// A step (kStepTable) first takes the chain of reductions that pop a single
+// entry (F -> number, U -> F, P -> U, ...) that the lookahead sets off: they
+// only rename the top entry's state. The registers then still hold what the
+// last token or reduction left; the tables shift no operand after a
+// reduction, so the next number or function token writes them before they
+// are pushed again. States here are the dense numbers of the step table.
 void CExprEvaluator::Parse() {
+  Cursor at{scanPos_, tokenLength_, value_, name_};
+  int lookahead = NextToken(at);
   int top = top_;
-  int lookahead = lookahead_;
-  double value = value_;
-  const char* name = name_;
-  std::uint8_t kind = currentTokenKind_;
-  std::uint8_t state = stack_[top].state;
-  std::uint8_t below = top > 0 ? stack_[top - 1].state : 0;
+  unsigned kind = currentTokenKind_;
+  unsigned state = stack_[top].state;
+  unsigned below = top > 0 ? stack_[top - 1].state : 0;
   for (;;) {
-    const ParseAction action = kActionTable[state][lookahead];
-    const std::uint8_t unitNext = kUnitGotoTable[state][below];
-    if (action.kind == ActionKind::kReduce) {
-      // Pop the rule's entries, leave the result in the registers, push the
-      // goto state with it.
-      const StackEntry* popped = &stack_[top - action.pops + 1];  // popped[0] is the deepest
-      std::uint8_t exposed = below;  // the state on top once they are popped
-      std::uint8_t next = unitNext;
-      if (action.pops == 1) {  // a single operand passes through
-        value = popped->value;
-        name = popped->name;
-      } else {
-        const StepResult step = ApplyRule(action.arg, popped);
-        // Not a number (infinity minus infinity, say) is never a result.
-        if (!step.ok || std::isnan(step.value)) mathError_ = 1;
-        value = step.value;
-        name = popped->name;
-        exposed = stack_[top - action.pops].state;
-        next = kGotoTable[action.lhs][exposed];
-      }
-      top -= action.pops;
-      if (next == kNoGoto) {  // the tables leave no such path; end as a syntax error
-        syntaxError_ = 3;
-        break;
-      }
-      kind = next;
-      if (top + 1 >= kStackSize) {
-        syntaxError_ = kSyntaxStackFull;
-        break;
-      }
-      stack_[++top] = {next, value, name};
-      below = exposed;
-      state = next;
-    } else if (action.kind == ActionKind::kShift) {
-      kind = action.arg;
+    const ParseStep step = kStepTable[state][below][lookahead];
+    if (step.kind == ActionKind::kShift) {
+      kind = step.arg;
       if (top + 1 >= kStackSize) {  // a full stack takes no more entries
         syntaxError_ = kSyntaxStackFull;
         break;
       }
-      stack_[++top] = {action.arg, value, name};
-      below = state;
-      state = action.arg;
-      // The scanner writes the registers of the object.
-      value_ = value;
-      name_ = name;
-      lookahead = NextToken();
-      value = value_;
-      name = name_;
-    } else if (action.kind == ActionKind::kSyntaxError) {
-      syntaxError_ = action.arg;
-      scanPos_ = static_cast<std::uint16_t>(scanPos_ - tokenLength_);
+      stack_[top].state = step.top;  // renamed by the chain; it stays below the new entry
+      stack_[++top] = {step.arg, at.value, at.name};
+      below = step.top;
+      state = step.arg;
+      lookahead = NextToken(at);
+    } else if (step.kind == ActionKind::kReduce) {
+      // A rule that combines entries: pop them (the renamed top among them),
+      // leave the result in the registers, push the goto state with it.
+      const StackEntry* popped = &stack_[top - step.pops + 1];  // popped[0] is the deepest
+      const StepResult result = ApplyRule(step.arg, popped);
+      // Not a number (infinity minus infinity, say) is never a result.
+      if (!result.ok || std::isnan(result.value)) mathError_ = 1;
+      at.value = result.value;
+      at.name = popped->name;
+      top -= step.pops;
+      const unsigned exposed = stack_[top].state;
+      const unsigned next = kDenseGotoTable[step.lhs][exposed];
+      if (next == kDenseNone) {
+        syntaxError_ = 3;
+        break;
+      }
+      kind = next;
+      // Never full here: the rule popped at least two entries.
+      stack_[++top] = {next, at.value, at.name};
+      below = exposed;
+      state = next;
+    } else if (step.kind == ActionKind::kSyntaxError) {
+      syntaxError_ = step.arg;
+      at.pos -= at.length;  // back to the start of the offending token
       break;
-    } else if (action.kind == ActionKind::kBang) {
+    } else if (step.kind == ActionKind::kBang) {
       mathError_ = 1;
+      break;
+    } else if (step.kind == ActionKind::kNoPath) {  // the tables leave no such path
+      syntaxError_ = 3;
       break;
     } else {  // accepted
       break;
@@ -188,9 +187,11 @@ void CExprEvaluator::Parse() {
   }
   top_ = top;
   lookahead_ = lookahead;
-  value_ = value;
-  name_ = name;
-  currentTokenKind_ = kind;
+  value_ = at.value;
+  name_ = at.name;
+  currentTokenKind_ = static_cast<std::uint8_t>(kind);
+  scanPos_ = static_cast<std::uint16_t>(at.pos);
+  tokenLength_ = static_cast<std::uint16_t>(at.length);
 }
 
 // The numeric work of the rules that combine entries.
@@ -212,52 +213,97 @@ StepResult CExprEvaluator::ApplyRule(int ruleNumber, const StackEntry* popped) {
 // Digits with at most one point, then an optional E, sign and at most four
 // exponent digits (a fifth digit starts the next token). The value is the
 // longest prefix that reads as a number: "2E" reads as 2.
-int CExprEvaluator::ScanNumber(std::size_t start) {
-  const std::string_view text = expression_;
-  const auto skipDigits = [&text](std::size_t pos) {
-    while (pos < text.size() && IsDigit(text[pos])) ++pos;
-    return pos;
-  };
-  std::size_t pos = skipDigits(start);
-  bool hasDigit = pos > start;
-  if (pos < text.size() && text[pos] == '.') {
-    const std::size_t fraction = pos + 1;
-    pos = skipDigits(fraction);
-    hasDigit = hasDigit || pos > fraction;
-  }
-  if (pos < text.size() && text[pos] == 'E') {
-    ++pos;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-    for (int digits = 0; digits < kMaxExponentDigits && pos < text.size() && IsDigit(text[pos]);
-         ++digits) {
-      ++pos;
+//
+// The digits are gathered while scanning: up to 15 of them without an
+// exponent read in one division, exactly as the number reader would read
+// them. A longer number is converted once and remembered, and the same
+// characters met again, not continued by a digit, a point or an exponent,
+// read as the same value without scanning them.
+int CExprEvaluator::ScanNumber(Cursor& at) {
+  const char* const text = expression_.data();
+  const std::size_t size = expression_.size();
+  const std::size_t start = at.pos;
+  // A long number is at least 16 characters: its first eight tell most
+  // other numbers apart without a call.
+  if (repeatLength_ != 0 && size - start >= repeatLength_ &&
+      Load8(text + start) == Load8(text + repeatStart_) &&
+      std::memcmp(text + start + 8, text + repeatStart_ + 8, repeatLength_ - 8) == 0) {
+    const std::size_t end = start + repeatLength_;
+    const bool continued = IsDigit(text[end]) || text[end] == 'E' || text[end] == 'e' ||
+                           (text[end] == '.' && !repeatHasPoint_);
+    if (!continued) {
+      at.length = repeatLength_;
+      at.pos = end;
+      at.value = repeatValue_;
+      return kTokenNumber;
     }
   }
-  tokenLength_ = static_cast<std::uint16_t>(pos - start);
-  scanPos_ = static_cast<std::uint16_t>(pos);
-  if (!hasDigit) return kTokenInvalid;  // a lone point is not a number
 
-  value_ = ReadDecimal(text.substr(start, pos - start));
+  // The text ends in a NUL (a std::string's), which is no digit, point or
+  // exponent letter: the loops need no length checks.
+  std::uint64_t digitsValue = 0;  // wraps past 19 digits, but is then not used
+  std::size_t pos = start;
+  for (; IsDigit(text[pos]); ++pos) digitsValue = digitsValue * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+  const int digits = static_cast<int>(pos - start);
+  const bool hasPoint = text[pos] == '.';
+  int fractionDigits = 0;
+  if (hasPoint) {
+    const std::size_t fraction = ++pos;
+    for (; IsDigit(text[pos]); ++pos)
+      digitsValue = digitsValue * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+    fractionDigits = static_cast<int>(pos - fraction);
+  }
+  bool hasExponent = false;
+  if (text[pos] == 'E' || text[pos] == 'e') {
+    hasExponent = true;
+    ++pos;
+    if (text[pos] == '+' || text[pos] == '-') ++pos;
+    for (int n = 0; n < kMaxExponentDigits && IsDigit(text[pos]); ++n) ++pos;
+  }
+  const std::size_t length = pos - start;
+  at.length = length;
+  at.pos = pos;
+  if (digits + fractionDigits == 0) return kTokenInvalid;  // a lone point is not a number
+
+  if (!hasExponent && digits + fractionDigits <= kMaxExactDigits) {
+    at.value = ExactDigitsValue(digitsValue, fractionDigits);
+    return kTokenNumber;
+  }
+  at.value = ReadDecimal(std::string_view(text + start, length));
+  if (!hasExponent && length >= 8) {
+    repeatStart_ = start;
+    repeatLength_ = static_cast<std::uint16_t>(length);
+    repeatHasPoint_ = hasPoint;
+    repeatValue_ = at.value;
+  }
   return kTokenNumber;
 }
 
 // The maximal run of letters, digits and "_": a function name, MOD or a
-// variable, matched as a whole (SQRT is never SQR and T, MOD3 is no MOD).
-int CExprEvaluator::ScanIdentifier(std::size_t start) {
+// variable, matched as a whole and without regard to case (SQRT is never SQR
+// and T, MOD3 is no MOD).
+int CExprEvaluator::ScanIdentifier(Cursor& at) {
   const std::string_view text = expression_;
+  const std::size_t start = at.pos;
   std::size_t pos = start;
   while (pos < text.size() && (IsLetter(text[pos]) || IsDigit(text[pos]) || text[pos] == '_')) ++pos;
-  tokenLength_ = static_cast<std::uint16_t>(pos - start);
-  scanPos_ = static_cast<std::uint16_t>(pos);
+  at.length = pos - start;
+  at.pos = pos;
 
   const std::string_view identifier = text.substr(start, pos - start);
-  if (const char* function = FindFunctionName(identifier)) {
-    name_ = function;
-    return kTokenFunction;
+  constexpr std::size_t kLongestName = 5;  // ROUND and TRUNC
+  if (identifier.size() <= kLongestName) {
+    char upper[kLongestName];
+    for (std::size_t i = 0; i < identifier.size(); ++i) upper[i] = ToUpper(identifier[i]);
+    const std::string_view name(upper, identifier.size());
+    if (const char* function = FindFunctionName(name)) {
+      at.name = function;
+      return kTokenFunction;
+    }
+    if (name == "MOD") return kTokenMod;
   }
-  if (identifier == "MOD") return kTokenMod;
   if (const Variable* variable = FindVariable(identifier)) {
-    value_ = variable->value;
+    at.value = variable->value;
     return kTokenNumber;
   }
   return kTokenInvalid;

@@ -14,6 +14,11 @@
 // Nothing is allocated while evaluating: the parse stack is a fixed array
 // and the names it carries are plain pointers into the static function
 // table, so an entry moves as three words.
+//
+// The solver's trial texts repeat one long number (the trial value with 30
+// decimals) in every term: the scanner remembers the last long number it
+// converted and reads a repeat of the same characters without converting
+// it again.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +39,8 @@ class CExprEvaluator {
   static constexpr std::size_t kMaxLength = 65535;
 
   explicit CExprEvaluator(std::string_view expression);
+  explicit CExprEvaluator(std::string&& expression);
+  explicit CExprEvaluator(const char* expression) : CExprEvaluator(std::string_view(expression)) {}
 
   // A named value that identifiers in the text read (names compare without
   // regard to case; function names and MOD take precedence).
@@ -46,23 +53,31 @@ class CExprEvaluator {
 
  private:
   struct StackEntry {
-    std::uint8_t state;
+    unsigned state;  // below 81; wider than a byte so that a store of it aliases nothing else
     double value;
     const char* name;
+  };
+  // The scanner's place and the two registers while a parse runs, kept
+  // apart from the object so that they can live in registers.
+  struct Cursor {
+    std::size_t pos;     // the next character to scan
+    std::size_t length;  // of the last token
+    double value;        // the value register
+    const char* name;    // the name register
   };
   struct Variable {
     double value;
     std::string name;
   };
 
-  int NextToken();
-  int ScanNumber(std::size_t start);
-  int ScanIdentifier(std::size_t start);
+  int NextToken(Cursor& at);
+  int ScanNumber(Cursor& at);
+  int ScanIdentifier(Cursor& at);
   const Variable* FindVariable(std::string_view name) const;
   void Parse();
   static expr::StepResult ApplyRule(int ruleNumber, const StackEntry* popped);
 
-  std::string expression_;  // upper-cased in place before the scan
+  std::string expression_;  // read without regard to case
   std::uint8_t currentTokenKind_ = 0;
   double value_ = 0.0;     // the last number token or reduction result
   const char* name_ = nullptr;  // the last function name, static text
@@ -76,6 +91,11 @@ class CExprEvaluator {
   std::uint16_t scanPos_ = 0;
   int failed_ = 1;  // until an evaluation succeeds
   double result_ = 0.0;
+  // The last long number converted: its place in the text and its value.
+  std::size_t repeatStart_ = 0;
+  std::uint16_t repeatLength_ = 0;  // 0: none yet
+  bool repeatHasPoint_ = false;
+  double repeatValue_ = 0.0;
 };
 
 }  // namespace calctool

@@ -17,7 +17,7 @@ int Magnitude(std::string_view text) {
   bool seenPoint = false;
   bool found = false;
   std::size_t i = 0;
-  for (; i < text.size() && text[i] != 'E'; ++i) {
+  for (; i < text.size() && text[i] != 'E' && text[i] != 'e'; ++i) {
     const char c = text[i];
     if (c == '.') {
       seenPoint = true;
@@ -44,16 +44,10 @@ int Magnitude(std::string_view text) {
   return magnitude;
 }
 
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-constexpr int kMaxShortDigits = 15;  // below 2^53: every such integer is an exact double
-
 // Digits with at most one point and at most 15 digits in all (the coupon
-// amounts and times of the bond equations, say): the digits as an integer
-// and the power of ten are exact doubles, so one division rounds once,
-// correctly. False for any other text.
+// amounts and times of the bond equations, say). False for any other text.
 bool ReadShort(std::string_view text, double& out) {
-  if (text.size() > kMaxShortDigits + 1) return false;
+  if (text.size() > kMaxExactDigits + 1) return false;
   std::uint64_t w = 0;
   int digits = 0;
   int pointAt = -1;
@@ -67,8 +61,8 @@ bool ReadShort(std::string_view text, double& out) {
       return false;
     }
   }
-  if (digits > kMaxShortDigits) return false;
-  out = static_cast<double>(w) / kPowersOfTen[pointAt < 0 ? 0 : digits - pointAt];
+  if (digits > kMaxExactDigits) return false;
+  out = ExactDigitsValue(w, pointAt < 0 ? 0 : digits - pointAt);
   return true;
 }
 

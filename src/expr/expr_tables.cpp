@@ -141,18 +141,63 @@ constexpr GotoTable BuildGotoTable() {
   return table;
 }
 
-constexpr UnitGotoTable BuildUnitGotoTable(const ActionTable& actions, const GotoTable& gotos) {
-  UnitGotoTable table{};
-  for (int state = 0; state < kStateCount; ++state) {
-    for (const auto& action : actions[state]) {
-      if (action.kind != ActionKind::kReduce || action.pops != 1) continue;
-      for (int below = 0; below < kStateCount; ++below) {
-        // Each state reduces by one rule at most; a second one would clash here.
-        if (table[state][below] != kNoGoto && table[state][below] != gotos[action.lhs][below]) {
-          throw "two single-pop reductions in one state";
+// The states in use, ascending: the operand states, those with an action
+// row, and so every goto target.
+constexpr std::uint8_t kUsedStates[kDenseStateCount] = {0,  1,  2,  3,  4,  5,  6,  8,  9,  10,
+                                                         11, 12, 13, 14, 15, 16, 17, 19, 20, 21,
+                                                         22, 23, 24, 25, 27, 28, 29, 40, 80};
+
+constexpr std::uint8_t Dense(int state) {
+  for (int i = 0; i < kDenseStateCount; ++i)
+    if (kUsedStates[i] == state) return static_cast<std::uint8_t>(i);
+  throw "a state outside the states in use";
+}
+
+// No chain of single-pop reductions is longer than F -> U -> P -> M -> T -> E.
+constexpr int kMaxChain = 8;
+
+constexpr StepTable BuildStepTable(const ActionTable& actions, const GotoTable& gotos) {
+  StepTable table{};
+  for (int d = 0; d < kDenseStateCount; ++d) {
+    for (int e = 0; e < kDenseStateCount; ++e) {
+      const int below = kUsedStates[e];
+      for (int lookahead = 0; lookahead < kTokenCodeCount; ++lookahead) {
+        int top = kUsedStates[d];
+        bool noPath = false;
+        for (int step = 0;; ++step) {
+          const ParseAction action = actions[top][lookahead];
+          if (action.kind != ActionKind::kReduce || action.pops != 1) break;
+          if (step == kMaxChain) throw "a cycle of single-pop reductions";
+          const std::uint8_t next = gotos[action.lhs][below];
+          if (next == kNoGoto) {
+            noPath = true;
+            break;
+          }
+          top = next;
         }
-        table[state][below] = gotos[action.lhs][below];
+        ParseStep& out = table[d][e][lookahead];
+        out.top = Dense(top);
+        if (noPath) {
+          out.kind = ActionKind::kNoPath;
+          continue;
+        }
+        const ParseAction action = actions[top][lookahead];
+        out.kind = action.kind;
+        out.arg = action.kind == ActionKind::kShift ? Dense(action.arg) : action.arg;
+        out.pops = action.pops;
+        out.lhs = action.lhs;
       }
+    }
+  }
+  return table;
+}
+
+constexpr DenseGotoTable BuildDenseGotoTable(const GotoTable& gotos) {
+  DenseGotoTable table{};
+  for (int lhs = 0; lhs < kNonterminalCount; ++lhs) {
+    for (int d = 0; d < kDenseStateCount; ++d) {
+      const std::uint8_t next = gotos[lhs][kUsedStates[d]];
+      table[lhs][d] = next == kNoGoto ? kDenseNone : Dense(next);
     }
   }
   return table;
@@ -163,7 +208,7 @@ constexpr UnitGotoTable BuildUnitGotoTable(const ActionTable& actions, const Got
 constinit const ActionTable kActionTable = BuildActionTable();
 constinit const RuleTable kRuleTable = BuildRuleTable();
 constinit const GotoTable kGotoTable = BuildGotoTable();
-constinit const UnitGotoTable kUnitGotoTable =
-    BuildUnitGotoTable(BuildActionTable(), BuildGotoTable());
+constinit const StepTable kStepTable = BuildStepTable(BuildActionTable(), BuildGotoTable());
+constinit const DenseGotoTable kDenseGotoTable = BuildDenseGotoTable(BuildGotoTable());
 
 }  // namespace calctool::expr

@@ -41,6 +41,7 @@ enum class ActionKind : std::uint8_t {
   kReduce,       // arg: the rule number
   kAccept,
   kBang,  // "!" where an operand is expected: a numeric failure that ends the parse
+  kNoPath,  // a reduction whose goto the tables leave out: ends as syntax error 3
 };
 
 // Left-hand sides: the rows of the goto table.
@@ -79,11 +80,28 @@ extern const ActionTable kActionTable;
 extern const RuleTable kRuleTable;
 extern const GotoTable kGotoTable;
 
-// Derived from the tables above, for speed: for a state whose reduction
-// pops a single entry, the state that reduction leads to, by the state
-// below it. The parser can then look up the action and the goto at once
-// instead of one after the other. kNoGoto elsewhere.
-using UnitGotoTable = std::array<std::array<std::uint8_t, kStateCount>, kStateCount>;
-extern const UnitGotoTable kUnitGotoTable;
+// Derived from the tables above, for speed, over the 29 states in use
+// numbered densely (0 stays 0); the parse stack holds these numbers. One
+// step per (state on top, state below it, lookahead): first the chain of
+// reductions that pop a single entry which the lookahead sets off - they
+// only rename the top entry's state (its value and name pass through), so
+// the state below stays the same along the chain - then the action in the
+// state the chain ends in. So a parse step is one lookup.
+inline constexpr int kDenseStateCount = 29;
+inline constexpr std::uint8_t kDenseNone = 255;  // no goto
+
+struct alignas(8) ParseStep {  // eight bytes: one load
+  std::uint8_t top;  // the state on top once the chain has run
+  ActionKind kind;
+  std::uint8_t arg;  // shift: the state pushed; reduce: the rule; syntax error: the code
+  std::uint8_t pops;
+  Nonterminal lhs;
+};
+
+using StepTable = std::array<
+    std::array<std::array<ParseStep, kTokenCodeCount>, kDenseStateCount>, kDenseStateCount>;
+using DenseGotoTable = std::array<std::array<std::uint8_t, kDenseStateCount>, kNonterminalCount>;
+extern const StepTable kStepTable;
+extern const DenseGotoTable kDenseGotoTable;  // kDenseNone where there is no goto
 
 }  // namespace calctool::expr

@@ -46,6 +46,12 @@ CMainDlg::CMainDlg(QWidget* parent) : QDialog(parent) {
   tree_->setExpandsOnDoubleClick(false);
   tree_->setIndentation(base.x * 3);
   tree_->setIconSize(QSize(17, 17));
+  // A tab stop, but a click leaves the focus where it is: a click on a page
+  // item hands the focus to that page at once, and passing it through the
+  // tree on the way would repaint all 45 rows twice (the item view repaints
+  // itself whole on every focus change). A click on a group keeps the focus
+  // in the tree, as a click gives it (OnClickTree).
+  tree_->setFocusPolicy(Qt::TabFocus);
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     OnClickTree(item);
   });
@@ -103,7 +109,8 @@ void CMainDlg::OnClickTree(QTreeWidgetItem* hit) {
   if (!hit) return;
   for (const TreeItem& item : TreeItems()) {
     if (items_[item.index] != hit) continue;
-    if (!IsGroupIndex(item.index)) title_->SetText(hit->text(0));
+    if (IsGroupIndex(item.index)) tree_->setFocus(Qt::MouseFocusReason);
+    else title_->SetText(hit->text(0));
     hit->setExpanded(!hit->isExpanded());
     title_->repaint();
     ShowPage(item.index);
@@ -130,7 +137,14 @@ void CMainDlg::ShowPage(int index) {
     for (const TreeItem& item : TreeItems())
       if (item.index == index) page->setWindowTitle(QString::fromUtf8(item.label));
   }
-  if (currentPage_ && currentPage_ != page) currentPage_->hide();
+  if (currentPage_ && currentPage_ != page) {
+    // Hiding the page that holds the focus would pass it to the tree, only
+    // for the new page to take it back a moment later; each pass repaints
+    // the whole tree. The focus leaves the old page without going anywhere.
+    if (QWidget* focus = QApplication::focusWidget(); focus && currentPage_->isAncestorOf(focus))
+      focus->clearFocus();
+    currentPage_->hide();
+  }
   if (isNew) {
     // Centred in the area right of the tree and below the title label.
     const int tw = tree_->width(), th = title_->height();

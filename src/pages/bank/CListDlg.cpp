@@ -22,19 +22,18 @@ bool CListDlg::OnInitDialog() {
   ListInsertColumn(kList, kBalance, "剩余本金", 23, ColumnAlign::Right);
 
   const LoanSchedule schedule = BuildSchedule(method_, periods_, amount_, payment_, periodRate_);
-  // Up to 1199 rows: one redraw at the end, not one per row.
-  ListFreeze(kList, true);
+  // Up to 1199 rows, handed to the list in one piece.
+  std::vector<std::vector<std::string>> rows;
+  rows.reserve(schedule.rows.size() + 1);
   for (const ScheduleRow& r : schedule.rows) {
-    const int row = ListInsertRow(kList, -1, Format("%d", r.period));
-    ListSetCell(kList, row, kInterest, Format("%.3lf", r.interest));
-    ListSetCell(kList, row, kPrincipal, Format("%.3lf", r.principal));
-    ListSetCell(kList, row, kTotal, Format("%.3lf", r.total));
-    ListSetCell(kList, row, kBalance, Format("%.3lf", r.balance));
+    rows.push_back({Format("%d", r.period), Format("%.3lf", r.interest),
+                    Format("%.3lf", r.principal), Format("%.3lf", r.total),
+                    Format("%.3lf", r.balance)});
   }
-  const int total = ListInsertRow(kList, -1, "总计");
-  ListSetCell(kList, total, kInterest, Format("%.3lf", schedule.interest));
-  ListSetCell(kList, total, kPrincipal, Format("%.3lf", schedule.principal));
-  ListSetCell(kList, total, kTotal, Format("%.3lf", schedule.total));
+  rows.push_back({"总计", Format("%.3lf", schedule.interest), Format("%.3lf", schedule.principal),
+                  Format("%.3lf", schedule.total)});
+  ListFreeze(kList, true);
+  ListAppendRows(kList, rows);
   ListFreeze(kList, false);
 
   RepaymentSeries series;

@@ -27,15 +27,11 @@ double Years(const BondForm& form, int fromField, int toField) {
   return WholeDays(DiffDays(to, from)) / 365.0;
 }
 
-// Every trial writes the yield with 30 decimals in place of each "x".
-constexpr std::size_t kTrialGrowth = sizeof("0.000000000000000000000000000000") - 2;
-
 // Solves a price equation for the yield on [0, 1]. An equation too long
 // for the evaluator is refused with its own message rather than failing
 // without one.
 double SolveYield(const std::string& equation, BondForm& form) {
-  const auto unknowns = static_cast<std::size_t>(std::count(equation.begin(), equation.end(), 'x'));
-  if (equation.size() + unknowns * kTrialGrowth > CExprEvaluator::kMaxLength) {
+  if (!YieldEquationFits(equation)) {
     form.Tell(kMsgTooManyCoupons, BondMessageBox::Page);
     g_bCalcFailed = 1;
     return 0.0;
@@ -123,6 +119,13 @@ double TimeWeightedValue(const CouponFlows& flows, double yield) {
 }
 
 }  // namespace
+
+bool YieldEquationFits(const std::string& equation) {
+  // Every trial writes the yield with 30 decimals in place of each "x".
+  constexpr std::size_t kTrialGrowth = sizeof("0.000000000000000000000000000000") - 2;
+  const auto unknowns = static_cast<std::size_t>(std::count(equation.begin(), equation.end(), 'x'));
+  return equation.size() + unknowns * kTrialGrowth <= CExprEvaluator::kMaxLength;
+}
 
 double CouponFlows::Amount(int k) const {
   if (rates.empty()) return k == Terms() - 1 ? face : 0.0;

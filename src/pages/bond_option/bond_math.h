@@ -67,4 +67,8 @@ struct CouponFlows {
 // number written with "%f".
 std::string CouponYieldEquation(double price, const CouponFlows& flows);
 
+// Whether the solver's trial texts of a price equation (each "x" written
+// with 30 decimals) stay within the length the evaluator reads.
+bool YieldEquationFits(const std::string& equation);
+
 }  // namespace calctool

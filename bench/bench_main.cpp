@@ -1,0 +1,14 @@
+// calctool_bench: the expression evaluator and the bond page's yield solve,
+// each next to its reference, then the table of ratios.
+#include "ratio_report.h"
+
+namespace calctool::bench {
+void RegisterExprBenchmarks();
+void RegisterYieldBenchmarks();
+}  // namespace calctool::bench
+
+int main(int argc, char** argv) {
+  calctool::bench::RegisterExprBenchmarks();
+  calctool::bench::RegisterYieldBenchmarks();
+  return calctool::bench::RunBenchmarksWithRatios(argc, argv);
+}

@@ -1,0 +1,23 @@
+// Every benchmark program prints, after Google Benchmark's own table, the
+// ratios it exists for: the median time of ours over the median time of the
+// reference it runs next to, with the target each must meet. Pairs whose
+// reference did not run (an optional yardstick that is not installed) say
+// so instead.
+#pragma once
+
+#include <string>
+
+namespace calctool::bench {
+
+// `ours` and `reference` are benchmark names; the ratio should be at most
+// `target`. The figures print in microseconds, or under `unit` for a
+// benchmark that reports another quantity as its time (one unit a
+// microsecond).
+void AddRatio(const std::string& label, const std::string& ours, const std::string& reference,
+              double target, const std::string& unit = "us");
+
+// Runs the registered benchmarks (7 repetitions, interleaved, unless the
+// command line asks otherwise) and prints the ratios. The return value is main's.
+int RunBenchmarksWithRatios(int argc, char** argv);
+
+}  // namespace calctool::bench
