@@ -252,7 +252,11 @@ bool ScriptCommands::Focus(ScriptDriver& d, CommandLine& c) {
   return true;
 }
 
+// A user cannot type into a field that takes no focus: the keys would go to
+// whatever field had it before, so the script is told instead.
 bool ScriptCommands::Set(ScriptDriver& d, CommandLine& c) {
+  if (!c.control->isEnabled() || !c.control->isVisible())
+    return d.Error(c.lineNo, "control " + std::string(c.idText) + " takes no typing (disabled or hidden)");
   c.control->setFocus(Qt::MouseFocusReason);
   c.page->SelectAll(c.id);
   if (c.rest.empty()) script::PressBackspace();

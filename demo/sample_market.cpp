@@ -93,7 +93,7 @@ int32_t SampleStockInfo(const char* code, uint16_t /*mode*/, char* name, float* 
   const std::string_view nameGbk = stock ? std::string_view(stock->nameGbk) : std::string_view();
   if (name != nullptr) {
     const size_t n = std::min(nameGbk.size(), kMaxNameBytes);
-    std::memcpy(name, nameGbk.data(), n);
+    if (n != 0) std::memcpy(name, nameGbk.data(), n);  // no name: data() may be null
     name[n] = '\0';
   }
   if (currentPrice != nullptr) *currentPrice = stock ? stock->currentPrice : 0.0f;

@@ -26,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = calctool::FormatCagePrice(*bound, kind);
     if (text.empty() || text == "-0.00" || text == "-0.000") std::abort();
   }
-  calctool::FormatLimitPrice(calctool::FiniteOrZero(ask), kind.code);
+  if (std::isfinite(ask)) calctool::FormatLimitPrice(ask, kind.code);
   return 0;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "common/format.h"
+
 namespace calctool {
 
 AxisTicks NiceTicks(double maxValue, int count) {
@@ -16,6 +18,15 @@ AxisTicks NiceTicks(double maxValue, int count) {
       break;
     }
   return {step, std::ceil(maxValue / step) * step};
+}
+
+std::string AxisLabel(double value, double step) {
+  if (value == 0) return "0";
+  // Ticks are round, so 15 significant digits print them exactly and drop
+  // the noise of the division.
+  if (step >= 1e8) return Format("%.15g", value / 1e8) + "亿";
+  if (step >= 1e4) return Format("%.15g", value / 1e4) + "万";
+  return Format("%.15g", value);
 }
 
 }  // namespace calctool

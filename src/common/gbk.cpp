@@ -28,9 +28,14 @@ std::string Convert(std::string_view in, const char* to, const char* from,
     out.append(replacement);
     size_t skip = skipOnError;
     if (errno == EILSEQ && skipOnError == 0) {
-      // UTF-8 source: skip one whole character.
+      // UTF-8 source: skip one whole character, or of a broken one its lead
+      // and the continuation bytes that follow it, never a byte after them.
       const unsigned char lead = static_cast<unsigned char>(*src);
-      skip = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+      const size_t width = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+      skip = 1;
+      while (skip < width && skip < srcLeft &&
+             (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80)
+        ++skip;
     }
     if (skip == 0 || skip > srcLeft) skip = srcLeft;
     src += skip;

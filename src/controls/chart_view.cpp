@@ -22,11 +22,9 @@ const QColor kInterestColour(240, 170, 60);
 const QColor kPrincipalColour(70, 120, 190);
 constexpr int kTicks = 4;
 
-// "50万" reads quicker than 500000 on a narrow axis.
-QString AxisLabel(double value, double step) {
-  if (value == 0) return QStringLiteral("0");
-  if (step >= 10000) return ToQString(Format("%g", value / 10000)) + QStringLiteral("万");
-  return ToQString(Format("%g", value));
+// The label of the t-th of the axis's evenly spaced ticks, as drawn.
+QString TickLabel(const AxisTicks& axis, int t) {
+  return ToQString(AxisLabel(axis.top * t / kTicks, axis.step));
 }
 
 double Finite(double v) { return std::isfinite(v) ? v : 0; }
@@ -98,8 +96,8 @@ RepaymentChart::Layout RepaymentChart::LayoutIn(const QRect& area) const {
   l.left = NiceTicks(maxBalance_, kTicks);
   l.right = NiceTicks(maxPayment_, kTicks);
   for (int t = 0; t <= kTicks; ++t) {
-    l.leftW = std::max(l.leftW, fm.horizontalAdvance(AxisLabel(t * l.left.step, l.left.step)));
-    l.rightW = std::max(l.rightW, fm.horizontalAdvance(AxisLabel(t * l.right.step, l.right.step)));
+    l.leftW = std::max(l.leftW, fm.horizontalAdvance(TickLabel(l.left, t)));
+    l.rightW = std::max(l.rightW, fm.horizontalAdvance(TickLabel(l.right, t)));
   }
   // Room above for the legend and the axis units (and half a tick label),
   // below for the period labels and the period axis title.
@@ -172,9 +170,9 @@ void RepaymentChart::Paint(QPainter& p, const QRect& area) const {
     p.drawLine(plot.left(), y, plot.right(), y);
     p.setPen(ink);
     p.drawText(QRect(area.left(), y - lineH / 2, leftW + 6, lineH), Qt::AlignRight | Qt::AlignVCenter,
-               AxisLabel(left.top * t / kTicks, left.step));
+               TickLabel(left, t));
     p.drawText(QRect(plot.right() + 4, y - lineH / 2, rightW + 6, lineH),
-               Qt::AlignLeft | Qt::AlignVCenter, AxisLabel(right.top * t / kTicks, right.step));
+               Qt::AlignLeft | Qt::AlignVCenter, TickLabel(right, t));
   }
   p.setPen(ink);
   p.drawLine(plot.bottomLeft(), plot.bottomRight());

@@ -59,14 +59,6 @@ EditState StateOf(const QWidget* w) {
           m->document()->isUndoAvailable()};
 }
 
-void CopyEditText(QWidget* w) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return CopyFieldText(e);
-  auto* m = qobject_cast<QPlainTextEdit*>(w);
-  const QTextCursor c = m->textCursor();
-  QGuiApplication::clipboard()->setText(c.hasSelection() ? c.selection().toPlainText()
-                                                         : m->toPlainText());
-}
-
 void RemoveSelection(QWidget* w, bool copyFirst) {
   if (copyFirst) CopyEditText(w);
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->del();
@@ -74,6 +66,15 @@ void RemoveSelection(QWidget* w, bool copyFirst) {
 }
 
 }  // namespace
+
+void CopyEditText(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return CopyFieldText(e);
+  auto* m = qobject_cast<QPlainTextEdit*>(w);
+  if (!m) return;
+  const QTextCursor c = m->textCursor();
+  QGuiApplication::clipboard()->setText(c.hasSelection() ? c.selection().toPlainText()
+                                                         : m->toPlainText());
+}
 
 std::unique_ptr<QMenu> BuildEditMenu(QWidget* edit) {
   auto menu = std::make_unique<QMenu>(edit);

@@ -42,6 +42,9 @@ std::vector<std::string> MenuEntries(const QMenu& menu);
 enum class ListRows { All, Selected };
 std::vector<std::vector<std::string>> ListTable(const CPage& page, int id, ListRows which);
 
+// Copies a single- or multi-line edit's selection to the clipboard, or its
+// whole text when nothing is selected.
+void CopyEditText(QWidget* edit);
 // Copies a list's rows to the clipboard, tab-separated, header first.
 void CopyListRows(const CPage& page, int id, ListRows which);
 // Asks for a file and writes the whole list there as CSV; false when the

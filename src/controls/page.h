@@ -264,6 +264,9 @@ class CPage : public QDialog, public KeyRouted {
   // text stays at full contrast. One greyed with its label is an input
   // the page has set aside (the bond page's unused terms) and stays grey.
   void UpdateResultInk();
+  // A disabled field whose label is disabled too: an input set aside, not
+  // a result.
+  bool SetAside(const Slot& s) const;
 
   int templateId_;
   const DialogTemplate* template_ = nullptr;

@@ -1,6 +1,7 @@
 // What a page's fields say: their labels and units (found in the template
 // by position, as a reader of the form finds them), the names screen
 // readers announce, the copy of every result, and the page's context menu.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextDocumentFragment>
 #include <QTreeWidget>
 #include <initializer_list>
 
@@ -57,9 +57,21 @@ std::string WithoutColon(std::string text) {
   return text;
 }
 
+// A note beside a field ("如示例，函数请小写，变量请大写。") is not its unit.
+bool IsSentence(std::string_view t) { return t.ends_with("。"); }
+
+// Units are a character or two: 元, 年, %, 万元.
+bool IsUnitSized(const char* text) {
+  int chars = 0;
+  for (const char* c = text ? text : ""; *c; ++c)
+    if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80) ++chars;
+  return chars <= 2;
+}
+
 std::string LabelText(const QWidget* w) {
-  auto* l = qobject_cast<const QLabel*>(w);
-  return l ? ToStdString(l->text()) : std::string();
+  if (auto* l = qobject_cast<const QLabel*>(w)) return ToStdString(l->text());
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return ToStdString(b->text());
+  return {};
 }
 
 }  // namespace
@@ -81,52 +93,68 @@ void CPage::NameFields() {
     int above = -1;
     for (int i = 0; i < n; ++i) {
       const ControlTemplate& t = *slots_[i].tpl;
-      if (t.kind != CtlKind::Static) continue;
+      // A radio or check box in front of a field names it too ("美式期权 [30] 天").
+      const bool choice = t.kind == CtlKind::Radio || t.kind == CtlKind::Check;
+      if (t.kind != CtlKind::Static && !choice) continue;
       if (SameRow(t, f)) {
         const int right = t.x + t.cx;
         if (right <= f.x + kSlack) {
           if ((s.label < 0 || right > slots_[s.label].tpl->x + slots_[s.label].tpl->cx) &&
               !fieldBetween(f, right, f.x))
             s.label = i;
-        } else if (t.x >= f.x + f.cx - kSlack && t.x - (f.x + f.cx) <= kUnitGap &&
-                   !EndsWithColon(t.text ? t.text : "")) {
+        } else if (!choice && t.x >= f.x + f.cx - kSlack && t.x - (f.x + f.cx) <= kUnitGap &&
+                   !EndsWithColon(t.text ? t.text : "") && !IsSentence(t.text ? t.text : "")) {
           if ((s.unit < 0 || t.x < slots_[s.unit].tpl->x) && !fieldBetween(f, f.x + f.cx, t.x))
             s.unit = i;
         }
-      } else if (t.y + t.cy <= f.y + 2 && t.y + t.cy >= f.y - kLabelAbove && t.x < f.x + f.cx &&
+      } else if (!choice && t.y + t.cy <= f.y + 2 && t.y + t.cy >= f.y - kLabelAbove && t.x < f.x + f.cx &&
                  t.x + t.cx > f.x) {
         if (above < 0 || t.y > slots_[above].tpl->y) above = i;
       }
     }
     s.above = above;
   }
+  auto labelsAnother = [&](const Slot& s, int text) {
+    for (const Slot& o : slots_)
+      if (&o != &s && o.label == text) return true;
+    return false;
+  };
   // A field without a label in its row takes the one just above it, unless
-  // that one labels a field of its own row.
+  // that one labels a field of its own row. A text between two fields is
+  // the first one's unit when it is as short as a unit ("[2026] 年 [3] 月"),
+  // else the next one's label ("自然日 [14] 工作日 [10]").
   for (Slot& s : slots_) {
-    if (s.label < 0 && s.above >= 0) {
-      bool taken = false;
-      for (const Slot& o : slots_)
-        if (&o != &s && o.label == s.above) taken = true;
-      if (!taken) s.label = s.above;
-    }
+    if (s.label < 0 && s.above >= 0 && !labelsAnother(s, s.above)) s.label = s.above;
+    if (s.unit >= 0 && !IsUnitSized(slots_[s.unit].tpl->text) && labelsAnother(s, s.unit)) s.unit = -1;
+  }
+  // The second field of "首次还款日期: [2026] 年 [3] 月" is named by the row's
+  // label, not by the first field's unit.
+  for (Slot& s : slots_) {
+    for (const Slot& o : slots_)
+      if (&o != &s && s.label >= 0 && o.unit == s.label) s.label = o.label;
     if (IsField(s.tpl->kind) && s.tpl->id != kUnnamed) NameField(s);
   }
 }
 
 void CPage::NameField(const Slot& s) {
   // The label also names the field the platform's way (a drop-down list is
-  // announced by its entry and found by its label).
+  // announced by its entry and found by its label); a label over two fields
+  // leads to the first.
   if (s.label >= 0)
-    if (auto* l = qobject_cast<QLabel*>(slots_[s.label].widget)) l->setBuddy(s.widget);
+    if (auto* l = qobject_cast<QLabel*>(slots_[s.label].widget); l && !l->buddy()) l->setBuddy(s.widget);
   s.widget->setAccessibleName(ToQString(WithoutColon(s.label >= 0 ? LabelText(slots_[s.label].widget) : "")));
   s.widget->setAccessibleDescription(ToQString(s.unit >= 0 ? LabelText(slots_[s.unit].widget) : ""));
+}
+
+bool CPage::SetAside(const Slot& s) const {
+  return !s.widget->isEnabled() && s.label >= 0 && !slots_[s.label].widget->isEnabled();
 }
 
 void CPage::UpdateResultInk() {
   for (const Slot& s : slots_) {
     const CtlKind k = s.tpl->kind;
     if (k != CtlKind::Edit && k != CtlKind::DatePicker) continue;
-    SetResultInk(s.widget, s.label < 0 || slots_[s.label].widget->isEnabled());
+    SetResultInk(s.widget, !SetAside(s));
   }
 }
 
@@ -144,7 +172,8 @@ std::string CPage::ResultsText() const {
   std::string out;
   for (const Slot& s : slots_) {
     auto* e = qobject_cast<const FieldEdit*>(s.widget);
-    if (!e || s.tpl->id == kUnnamed || !e->HoldsResult() || e->isHidden() || e->text().isEmpty())
+    if (!e || s.tpl->id == kUnnamed || !e->HoldsResult() || SetAside(s) || e->isHidden() ||
+        e->text().isEmpty())
       continue;
     std::string line = FieldLabel(s.tpl->id);
     for (const std::string& part : {ToStdString(e->text()), FieldUnit(s.tpl->id)}) {
@@ -166,12 +195,8 @@ bool CPage::CopyFocused() {
   const Slot* s = SlotOfWidget(QApplication::focusWidget());
   if (!s) return false;
   QWidget* w = s->widget;
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    CopyFieldText(e);
-  } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
-    const QTextCursor c = m->textCursor();
-    QGuiApplication::clipboard()->setText(c.hasSelection() ? c.selection().toPlainText()
-                                                           : m->toPlainText());
+  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+    CopyEditText(w);
   } else if (s->tpl->kind == CtlKind::ListView) {
     CopyListRows(*this, s->tpl->id, ListRows::Selected);
   } else if (auto* c = qobject_cast<QComboBox*>(w)) {

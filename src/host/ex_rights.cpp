@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "common/gbk.h"
+#include "common/ole_datetime.h"
 #include "host/callbacks.h"
 #include "host/host_call_scope.h"
 
@@ -35,6 +37,16 @@ ExRightsEvent DecodeExRightsRecord(const CALCTOOL_ExRightsRecord& record) {
   return event;
 }
 
+bool IsPlausibleEvent(const ExRightsEvent& event) {
+  const int32_t date = event.date;
+  if (date <= 0 || !OleDateTime::FromParts(date / 10000, date / 100 % 100, date % 100).IsValid())
+    return false;
+  const auto within = [](float value, double most) {
+    return std::isfinite(value) && value >= 0.0f && value <= most;
+  };
+  return within(event.dividend, kMaxDividendPer10) && within(event.shares, kMaxSharesPer10);
+}
+
 std::vector<ExRightsEvent> ImportExRights(std::string_view codeUtf8) {
   const ExRightsCallBack callback = GetExRightsCallBack();
   if (callback == nullptr) return {};
@@ -57,7 +69,14 @@ std::vector<ExRightsEvent> ImportExRights(std::string_view codeUtf8) {
 
   std::vector<ExRightsEvent> events;
   events.reserve(count);
-  for (size_t i = 0; i < count; ++i) events.push_back(DecodeExRightsRecord(records[i]));
+  for (size_t i = 0; i < count; ++i) {
+    ExRightsEvent event = DecodeExRightsRecord(records[i]);
+    if (!IsPlausibleEvent(event)) continue;
+    // A negative zero would show as "-0.00".
+    if (event.dividend == 0) event.dividend = 0;
+    if (event.shares == 0) event.shares = 0;
+    events.push_back(event);
+  }
   return events;
 }
 

@@ -40,12 +40,45 @@ std::string_view WithoutCutCharacter(std::string_view gbk) {
   return gbk;
 }
 
+// C0 controls, DEL and the C1 controls, which GBK text decodes to only when
+// the host put them there.
+bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+std::string WithoutControlCharacters(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    // The decoder writes valid UTF-8 only, so the lead byte gives the length.
+    const size_t width = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (i + width > utf8.size()) break;
+    const char32_t c = width == 2 ? (lead & 0x1Fu) << 6 |
+                                        (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu)
+                                  : lead;
+    if (!(width <= 2 && IsControlCharacter(c))) out.append(utf8.substr(i, width));
+    i += width;
+  }
+  return out;
+}
+
 std::string NameFromBuffer(const NameBuffer& buffer) {
   const std::string_view raw(buffer.data(), strnlen(buffer.data(), kNameRead));
-  return GbkToUtf8(WithoutCutCharacter(raw));
+  return WithoutControlCharacters(GbkToUtf8(WithoutCutCharacter(raw)));
+}
+
+// An answer that is no price reads as the 0 the host was handed; a negative
+// zero reads as zero, so that no page shows "-0.00".
+template <class T>
+T PlausibleOr(T answer, T absent) {
+  if (!IsPlausiblePrice(static_cast<double>(answer))) return absent;
+  return answer == 0 ? T{0} : answer;
 }
 
 }  // namespace
+
+bool IsPlausiblePrice(double price) {
+  return std::isfinite(price) && price >= 0.0 && price <= kMaxQuotePrice;
+}
 
 bool IsLookupCode(std::string_view codeUtf8) { return CountCharacters(codeUtf8) == 6; }
 
@@ -65,6 +98,8 @@ std::optional<StockQuote> LookupStock(std::string_view codeUtf8, MarketQuery mar
              &quote.previousClose, marketOut, 0.0, nullptr, nullptr);
   }
   quote.name = NameFromBuffer(name);
+  quote.currentPrice = PlausibleOr(quote.currentPrice, 0.0f);
+  quote.previousClose = PlausibleOr(quote.previousClose, 0.0f);
   if (marketOut != nullptr) {
     g_marketIndicator.store(marketCode);
     quote.market = marketCode;
@@ -86,15 +121,21 @@ std::string DisplayPriceText(const StockQuote& quote) {
 
 uint16_t MarketIndicator() noexcept { return g_marketIndicator.load(); }
 
-bool RequestPriceLimits(std::string_view codeUtf8, double basePrice, double& limitUp,
-                        double& limitDown) {
+LimitAnswer RequestPriceLimits(std::string_view codeUtf8, double basePrice, double& limitUp,
+                               double& limitDown) {
   const StockInfoCallBack callback = GetStockInfoCallBack();
-  if (callback == nullptr) return false;
+  if (callback == nullptr) return LimitAnswer::NoHost;
   const std::string code = Utf8ToGbk(codeUtf8);
-  HostCallScope inHost;
-  callback(code.c_str(), CALCTOOL_STOCK_MODE, nullptr, nullptr, nullptr, nullptr, basePrice,
-           &limitUp, &limitDown);
-  return true;
+  double up = limitUp, down = limitDown;
+  {
+    HostCallScope inHost;
+    callback(code.c_str(), CALCTOOL_STOCK_MODE, nullptr, nullptr, nullptr, nullptr, basePrice,
+             &up, &down);
+  }
+  if (!IsPlausiblePrice(up) || !IsPlausiblePrice(down)) return LimitAnswer::NoPrice;
+  limitUp = PlausibleOr(up, 0.0);  // drops the sign of a zero
+  limitDown = PlausibleOr(down, 0.0);
+  return LimitAnswer::Answered;
 }
 
 }  // namespace calctool::host

@@ -59,5 +59,19 @@ TEST(Gbk, DecodesAndReplacesBadBytes) {
   EXPECT_EQ(Utf8ToGbk("浦发银行"), "\xC6\xD6\xB7\xA2\xD2\xF8\xD0\xD0");
 }
 
+TEST(Gbk, EncodesWhatItCanAndMarksTheRest) {
+  struct Case {
+    const char* utf8;
+    const char* gbk;
+  } const cases[] = {
+      {"A😀B", "A?B"},                 // no GBK form
+      {"A\xF3\xA0\x80" "B", "A?B"},   // a sequence cut short keeps the byte after it
+      {"A\xE4\xB8" "B\xC3", "A?B?"},  // and another at the very end
+      {"A\x80\x80" "B", "A??B"},      // stray continuation bytes, one mark each
+      {"A\xF3\xA0\x80\x81" "B", "AB"},  // a tag character shows nothing and goes
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8ToGbk(c.utf8), c.gbk) << c.utf8;
+}
+
 }  // namespace
 }  // namespace calctool

@@ -64,6 +64,28 @@ TEST(ExRightsAdjust, AResultWithoutFiniteValueIsNone) {
   EXPECT_FALSE(AdjustPrice(huge, kBackward, {{{"2023/06/15", 0.0, 10.0}}}, "2023/12/31"));
 }
 
+TEST(ExRightsAdjust, APriceAtOrBelowZeroIsNone) {
+  const std::vector<ExRightsRow> cash{{"2023/06/15", 300.0, 0.0}};  // 30 yuan a share
+  struct Case {
+    double price;
+    AdjustMethod method;
+    std::vector<ExRightsRow> rows;
+    bool some;
+  } const cases[] = {
+      {20.0, kForward, cash, false},   // 20 - 30
+      {30.0, kForward, cash, false},   // 30 - 30: nothing left
+      {30.01, kForward, cash, true},   // a cent left
+      {0.0, kForward, {}, false},      // no event counts, and the price is none
+      {-5.0, kBackward, {}, false},
+      {-50.0, kBackward, cash, false},  // -50 + 30
+      {-10.0, kBackward, cash, true},   // -10 + 30: a typed price is not checked
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AdjustPrice(c.price, c.method, c.rows, "2023/06/15").has_value(), c.some)
+        << c.price;
+  }
+}
+
 TEST(ExRightsAdjust, APriceThatRoundsToZeroHasNoSign) {
   EXPECT_EQ(AdjustedPriceText(-0.001), "0.00");
   EXPECT_EQ(AdjustedPriceText(-0.005001), "-0.01");

@@ -146,12 +146,5 @@ TEST(PriceTexts, LimitPricesHaveTheDecimalsOfTheCode) {
   }
 }
 
-TEST(PriceTexts, NonFiniteHostAnswersCountAsZero) {
-  EXPECT_EQ(FiniteOrZero(std::numeric_limits<double>::infinity()), 0.0);
-  EXPECT_EQ(FiniteOrZero(-std::numeric_limits<double>::infinity()), 0.0);
-  EXPECT_EQ(FiniteOrZero(std::numeric_limits<double>::quiet_NaN()), 0.0);
-  EXPECT_EQ(FiniteOrZero(9.5), 9.5);
-}
-
 }  // namespace
 }  // namespace calctool

@@ -62,5 +62,24 @@ TEST(AxisTicks, StepsAreOneTwoOrFiveTimesAPowerOfTen) {
   }
 }
 
+TEST(AxisTicks, LabelsCountInWanOrYiAndNeverInExponents) {
+  struct Case {
+    double value, step;
+    const char* label;  // by hand: 1万 = 10^4, 1亿 = 10^8
+  };
+  const Case cases[] = {
+      {0, 2e10, "0"},
+      {3272.22 / 4 * 3, 1000, "2454.165"},
+      {0.0075, 0.01, "0.0075"},
+      {150000, 200000, "15万"},
+      {3e9, 5e8, "30亿"},
+      // a 1199-month loan of 10^11: 10^7 万 used to read "1e+07万"
+      {1e11, 2e10, "1000亿"},
+      {2.5e10, 2e10, "250亿"},
+      {3e13, 1e13, "300000亿"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AxisLabel(c.value, c.step), c.label) << c.value;
+}
+
 }  // namespace
 }  // namespace calctool

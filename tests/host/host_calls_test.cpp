@@ -1,9 +1,14 @@
 // The typed host calls against fake host callbacks.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calctool/calctool.h"
 #include "common/gbk.h"
@@ -26,8 +31,10 @@ struct FakeHost {
   float current = 0.0f, previous = 0.0f;
   bool writeMarket = false;
   uint16_t market = 0;
+  std::optional<std::pair<double, double>> limits;  // else 10 % either side of the base
   int32_t recordCount = 0;      // what the ex-rights host returns
   int32_t recordsWritten = 0;   // what it actually writes
+  std::vector<ExRightsEvent> records;  // written in place of the generated ones
   int32_t kind = 0, minusOne = 0;
   uint16_t capacity = 0;
   bool blocksZero = false;
@@ -52,8 +59,8 @@ int32_t FakeStockInfo(const char* code, uint16_t mode, char* name, float* curren
   if (current != nullptr) *current = g_host.current;
   if (previous != nullptr) *previous = g_host.previous;
   if (market != nullptr && g_host.writeMarket) *market = g_host.market;
-  if (up != nullptr) *up = base * 1.1;
-  if (down != nullptr) *down = base * 0.9;
+  if (up != nullptr) *up = g_host.limits ? g_host.limits->first : base * 1.1;
+  if (down != nullptr) *down = g_host.limits ? g_host.limits->second : base * 0.9;
   return 1;
 }
 
@@ -68,8 +75,17 @@ int32_t FakeExRights(char* code, int32_t minusOne, int32_t kind,
   static const uint8_t zeros[CALCTOOL_EXRIGHTS_BLOCK_SIZE] = {};
   g_host.blocksZero = std::memcmp(block1, zeros, sizeof zeros) == 0 &&
                       std::memcmp(block2, zeros, sizeof zeros) == 0;
+  if (!g_host.records.empty()) {
+    for (size_t i = 0; i < g_host.records.size(); ++i) {
+      records[i].date = g_host.records[i].date;
+      records[i].dividend = g_host.records[i].dividend;
+      records[i].shares = g_host.records[i].shares;
+    }
+    return static_cast<int32_t>(g_host.records.size());
+  }
+  // New Year's Day of 2000, 2001, ...; the share ratio counts the records.
   for (int32_t i = 0; i < g_host.recordsWritten && i < capacity; ++i) {
-    records[i].date = 20200101 + i;
+    records[i].date = (2000 + i) * 10000 + 101;
     records[i].dividend = 1.5f;
     records[i].shares = static_cast<float>(i);
   }
@@ -157,6 +173,48 @@ TEST_F(HostCalls, DisplayPriceFallsBackToThePreviousClose) {
   EXPECT_EQ(DisplayPriceText(suspended), "23.45");
 }
 
+TEST_F(HostCalls, APriceThatIsNoPriceComesBackAsNone) {
+  SetStockInfoCallBack(FakeStockInfo);
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    float answered, read;
+  } const cases[] = {
+      {12.34f, 12.34f}, {0.0f, 0.0f}, {2600.0f, 2600.0f}, {9999999.0f, 9999999.0f},  // real ones
+      {kNaN, 0.0f}, {kInf, 0.0f}, {-kInf, 0.0f}, {-3.3f, 0.0f}, {-1e-30f, 0.0f},
+      {FLT_MAX, 0.0f}, {10000001.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    g_host.current = g_host.previous = c.answered;
+    const StockQuote quote = *LookupStock("600100");
+    EXPECT_EQ(quote.currentPrice, c.read) << c.answered;
+    EXPECT_EQ(quote.previousClose, c.read) << c.answered;
+  }
+  // A garbage current price leaves the previous close to be shown.
+  g_host.current = FLT_MAX;
+  g_host.previous = 11.0f;
+  EXPECT_EQ(DisplayPriceText(*LookupStock("600100")), "11.00");
+  g_host.current = g_host.previous = -0.0f;
+  EXPECT_EQ(DisplayPriceText(*LookupStock("600100")), "0.00");
+}
+
+TEST_F(HostCalls, ControlCharactersAreDroppedFromTheName) {
+  SetStockInfoCallBack(FakeStockInfo);
+  struct Case {
+    std::string answered;  // GBK
+    const char* read;
+  } const cases[] = {
+      {"\x1b[31m" + Utf8ToGbk("示例") + "\a" + Utf8ToGbk("银行") + "\x01", "[31m示例银行"},
+      {"A\tB\rC\nD\x7f" "E\x1f", "ABCDE"},
+      {Utf8ToGbk("万科Ａ"), "万科Ａ"},
+      {"\x1b\x07", ""},
+  };
+  for (const Case& c : cases) {
+    g_host.nameGbk = c.answered;
+    EXPECT_EQ(LookupStock("600100")->name, c.read);
+  }
+}
+
 TEST_F(HostCalls, MarketIndicatorIsModuleWideAndKeptWhenTheHostLeavesIt) {
   SetStockInfoCallBack(FakeStockInfo);
   g_host.writeMarket = true;
@@ -175,17 +233,71 @@ TEST_F(HostCalls, MarketIndicatorIsModuleWideAndKeptWhenTheHostLeavesIt) {
 
 TEST_F(HostCalls, PriceLimitRequestPassesTheCodeUncheckedAndTheBasePrice) {
   double up = 7.0, down = 8.0;
-  EXPECT_FALSE(RequestPriceLimits("600100", 10.0, up, down));
+  EXPECT_EQ(RequestPriceLimits("600100", 10.0, up, down), LimitAnswer::NoHost);
   EXPECT_EQ(up, 7.0);
   EXPECT_EQ(down, 8.0);
 
   SetStockInfoCallBack(FakeStockInfo);
-  EXPECT_TRUE(RequestPriceLimits("60", 10.0, up, down));
+  EXPECT_EQ(RequestPriceLimits("60", 10.0, up, down), LimitAnswer::Answered);
   EXPECT_EQ(g_host.code, "60");
   EXPECT_EQ(g_host.basePrice, 10.0);
   EXPECT_FALSE(g_host.gotName || g_host.gotPrices || g_host.gotMarket);
   EXPECT_DOUBLE_EQ(up, 11.0);
   EXPECT_DOUBLE_EQ(down, 9.0);
+}
+
+TEST_F(HostCalls, LimitsThatAreNoPriceAreNotTaken) {
+  SetStockInfoCallBack(FakeStockInfo);
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const std::pair<double, double> garbage[] = {
+      {kNaN, 9.0}, {11.0, kInf}, {-3.3, -2.7}, {11.0, -0.01}, {DBL_MAX, 9.0}, {1e7 + 1, 9.0}};
+  for (const auto& answer : garbage) {
+    g_host.limits = answer;
+    double up = 7.0, down = 8.0;
+    EXPECT_EQ(RequestPriceLimits("600100", 10.0, up, down), LimitAnswer::NoPrice)
+        << answer.first << " " << answer.second;
+    EXPECT_EQ(up, 7.0);
+    EXPECT_EQ(down, 8.0);
+  }
+  g_host.limits = {1e7, -0.0};  // both within reach of a real quote
+  double up = 7.0, down = 8.0;
+  EXPECT_EQ(RequestPriceLimits("600100", 10.0, up, down), LimitAnswer::Answered);
+  EXPECT_EQ(up, 1e7);
+  EXPECT_FALSE(std::signbit(down));
+}
+
+TEST_F(HostCalls, ImportLeavesOutRecordsNoHostCouldMean) {
+  SetExRightsCallBack(FakeExRights);
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    ExRightsEvent record;
+    bool kept;
+  } const cases[] = {
+      {{20230615, 5.0f, 10.0f}, true},  {{20240229, 1.0f, 0.0f}, true},   // a leap day
+      {{19910403, 0.0f, 0.0f}, true},   {{20230615, 1e8f, 10000.0f}, true},  // the bounds
+      {{0, 0.0f, 0.0f}, false},         {{20230229, 1.0f, 0.0f}, false},  // zero-filled, no such day
+      {{20231301, 1.0f, 0.0f}, false},  {{20230632, 1.0f, 0.0f}, false},
+      {{20230600, 1.0f, 0.0f}, false},  {{-20230615, 1.0f, 0.0f}, false},
+      {{990615, 1.0f, 0.0f}, false},    {{INT32_MAX, 1.0f, 0.0f}, false},
+      {{20230615, kNaN, 0.0f}, false},  {{20230615, 0.0f, kInf}, false},
+      {{20230615, -1.0f, 0.0f}, false}, {{20230615, 1.0f, -10.0f}, false},
+      {{20230615, 2e8f, 0.0f}, false},  {{20230615, 0.0f, 10001.0f}, false},
+  };
+  for (const Case& c : cases) {
+    g_host.records = {c.record};
+    EXPECT_EQ(ImportExRights("600100").size(), c.kept ? 1u : 0u)
+        << c.record.date << " " << c.record.dividend << " " << c.record.shares;
+    EXPECT_EQ(IsPlausibleEvent(c.record), c.kept);
+  }
+  // The good records around a bad one all come through, in the host's order.
+  g_host.records = {{20230615, 5.0f, 10.0f}, {20239999, 1.0f, 1.0f}, {20210715, -0.0f, 3.0f}};
+  const auto events = ImportExRights("600100");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].date, 20230615);
+  EXPECT_EQ(events[1].date, 20210715);
+  EXPECT_FALSE(std::signbit(events[1].dividend));  // no "-0.00" in the list
 }
 
 TEST_F(HostCalls, ImportPassesTheFixedArgumentsAndReadsTheRecords) {
@@ -200,7 +312,7 @@ TEST_F(HostCalls, ImportPassesTheFixedArgumentsAndReadsTheRecords) {
   EXPECT_EQ(g_host.capacity, 1000);
   EXPECT_TRUE(g_host.blocksZero);
   ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[2].date, 20200103);
+  EXPECT_EQ(events[2].date, 20020101);
   EXPECT_EQ(events[2].dividend, 1.5f);
   EXPECT_EQ(events[2].shares, 2.0f);
 }

@@ -58,10 +58,10 @@ TEST_F(SampleMarket, AnUnknownCodeGetsNoNameAndZeroPrices) {
 
 TEST_F(SampleMarket, LimitsForTheBasePriceTheModuleSends) {
   double up = 0.0, down = 0.0;
-  ASSERT_TRUE(host::RequestPriceLimits("600300", 3.05, up, down));  // an *ST name
+  ASSERT_EQ(host::RequestPriceLimits("600300", 3.05, up, down), host::LimitAnswer::Answered);  // an *ST name
   EXPECT_DOUBLE_EQ(up, 3.20);
   EXPECT_DOUBLE_EQ(down, 2.90);
-  ASSERT_TRUE(host::RequestPriceLimits("6003", 3.05, up, down));  // not a known code
+  ASSERT_EQ(host::RequestPriceLimits("6003", 3.05, up, down), host::LimitAnswer::Answered);  // not a known code
   EXPECT_DOUBLE_EQ(up, 3.36);
   EXPECT_DOUBLE_EQ(down, 2.75);
 }

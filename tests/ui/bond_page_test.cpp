@@ -153,7 +153,7 @@ TEST_F(BondPageTest, EnterInTheLastEnabledFieldComputes) {
 
 TEST_F(BondPageTest, ClearResetsTheEditsOnly) {
   Script("select 1139 2\nselect 1157 2\nselect 1146 1\ndate 1155 2027-03-01\nset 1152 98\n"
-         "set 1153 101\nset 1149 3\nset 1150 1\nset 1151 4,5\nclick 1115");
+         "set 1153 101\nset 1149 3\nset 1150 1\nclick 1115");
   ASSERT_NE(Q("1018"), "0");
   Script("click 1062\nexpect 1157 2 持有期收益率\nexpect 1146 1 浮动利率\nexpect 1139 2 每年二付");
   for (int id : kEdits) EXPECT_EQ(Q(std::to_string(id)), "0") << id;

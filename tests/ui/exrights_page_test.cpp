@@ -2,6 +2,7 @@
 // the name lookups and the ex-rights import.
 #include <cstring>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,17 @@ const FakeEvent kFakeEvents[] = {
     {20220715, 1.8f, 0.0f},
 };
 
+// What a broken host writes for 000300: one real event among records no
+// host could mean.
+const FakeEvent kGarbledEvents[] = {
+    {0, 0.0f, 0.0f},                      // left zero-filled
+    {20231345, 1.0f, 1.0f},               // no such day
+    {20230615, -3.0e9f, 0.0f},            // a dividend taken, not paid
+    {20230615, 1.0f, -10.0f},             // every share gone
+    {20230615, std::numeric_limits<float>::max(), 0.0f},
+    {20210715, 2.0f, 3.0f},
+};
+
 struct ExRightsCall {
   std::string code;
   int32_t minusOne;
@@ -48,9 +60,12 @@ int32_t FakeExRights(char* code, int32_t minusOne, int32_t kind, CALCTOOL_ExRigh
                      std::memcmp(block1, zeros, sizeof zeros) == 0 &&
                          std::memcmp(block2, zeros, sizeof zeros) == 0,
                      zero8, zero32});
-  if (std::string(code) != "000100") return g_answer < 0 ? 0 : g_answer;
+  const std::string asked = code;
+  if (asked != "000100" && asked != "000300") return g_answer < 0 ? 0 : g_answer;
   int32_t written = 0;
-  for (const FakeEvent& e : kFakeEvents) {
+  const std::span<const FakeEvent> events =
+      asked == "000100" ? std::span<const FakeEvent>(kFakeEvents) : kGarbledEvents;
+  for (const FakeEvent& e : events) {
     CALCTOOL_ExRightsRecord& r = records[written++];
     std::memset(&r, 0xAB, sizeof r);  // the bytes the module does not read
     r.date = e.date;
@@ -194,6 +209,22 @@ TEST_F(ExRightsPageTest, ImportedEventsJoinTheListedOnes) {
   EXPECT_EQ(Rows(), 4);
   // Backward from the last event over all four: ((2 * 13.5 + 0.5) + 0.18 + 0.9) * 1.3 + 0.2
   Script("click 1499\nset 1227 13.5\ndate 1508 2023-06-15\nclick 1\nexpect 1018 37.35");
+}
+
+TEST_F(ExRightsPageTest, RecordsNoHostCouldMeanAreNotImported) {
+  Script("set 1044 000300\nclick 1502\nexpect 1043[0] [ ] 2021/07/15 | 2.00 | 3.00");
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_TRUE(driver_->Messages().empty());
+}
+
+TEST_F(ExRightsPageTest, AnAdjustedPriceAtOrBelowZeroIsRefused) {
+  AddEvent("2023-06-15", "300", "0");  // 30 yuan a share out of a price of 20
+  Script("set 1227 20\ndate 1508 2023-06-01\nclick 1\nexpect 1018");
+  EXPECT_EQ(LastMessage(), "提示信息 | 无法计算出有效结果");
+  Script("set 1227 40\nclick 1\nexpect 1018 10.00");
+  driver_->ClearMessages();
+  Script("set 1227 0\nclick 1\nexpect 1018");  // no event counts, the price is no price
+  EXPECT_EQ(LastMessage(), "提示信息 | 无法计算出有效结果");
 }
 
 TEST_F(ExRightsPageTest, ImportWithoutEventsSaysNothing) {

@@ -144,14 +144,24 @@ TEST_F(DailyLimitPageTest, AnUnreadableBasePriceIsReportedAndNotSent) {
   EXPECT_TRUE(g_calls.empty());
 }
 
-TEST_F(DailyLimitPageTest, AHostsNonFiniteLimitsShowAsZeroAndStayReadable) {
-  g_limitAnswer = {std::numeric_limits<double>::infinity(),
-                   std::numeric_limits<double>::quiet_NaN()};
-  Script("set 1426 10\nclick 1\nexpect 1427 0.00\nexpect 1428 0.00");
-  g_limitAnswer = {-0.001, 9.0};  // would print as "-0.00", which the form cannot read
-  Script("click 1\nexpect 1427 0.00\nexpect 1428 9.00");
+TEST_F(DailyLimitPageTest, LimitsThatAreNoPriceShowAsForAnUnknownStock) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const std::pair<double, double> garbage[] = {
+      {kInf, kNaN}, {-3.3, -2.7}, {11.0, -2.7}, {std::numeric_limits<double>::max(), 9.0},
+      {1.0e7 + 1, 9.0}};
+  for (const auto& answer : garbage) {
+    // A real answer first, so that a stale limit would show.
+    g_limitAnswer.reset();
+    Script("set 1426 10\nclick 1\nexpect 1427 11.00\nexpect 1428 9.00");
+    g_limitAnswer = answer;
+    Script("set 1426 20\nclick 1\nexpect 1427 0.0\nexpect 1428 0.0");
+  }
+  // The fields stay readable: the next request goes out as usual.
   g_limitAnswer.reset();
-  Script("click 1\nexpect 1427 11.00\nexpect 1428 9.00");
+  Script("click 1\nexpect 1427 22.00\nexpect 1428 18.00");
+  g_limitAnswer = {-0.0, 9.0};  // a zero limit is a price
+  Script("click 1\nexpect 1427 0.00\nexpect 1428 9.00");
   EXPECT_TRUE(driver_->Messages().empty());
 }
 

@@ -40,6 +40,9 @@ const char* const kRepurchase = "clock 2026-03-02 10:15:00\npage 股票类/约�
 const char* const kPremium = "page 分级基金计算器/溢价套利计算器\n";
 const char* const kExRights = "page 股票类/复权计算\n";
 const char* const kBond = "page 债券类/债券收益\n";
+const char* const kGeneral = "page 综合计算\n";
+const char* const kPrepay = "page 购房计算/提前还款\n";
+const char* const kOption = "page 期权计算\n";
 
 // The 240-month loan of 500000 at 4.9 %, monthly annuity.
 const char* const kLoanComputed = "set 1029 500000\nset 1038 240\nset 1017 4.9\nclick 1\n";
@@ -258,6 +261,8 @@ TEST_F(ResultsTest, ResultsHaveTheReadOnlyLookAndDisabledOnesFullContrast) {
       {kPremium, 1434, Case::Input},    {kPremium, 1033, Case::ReadOnly},
       {kPremium, 1045, Case::Disabled}, {kRepurchase, 1465, Case::Disabled},
       {kBond, 1138, Case::SetAside},
+      // the American option's days, set aside with the radio in front of them
+      {kOption, 1104, Case::SetAside},
   };
   for (const Case& c : cases) {
     Script(c.page);
@@ -360,6 +365,14 @@ TEST_F(ResultsTest, CopyAllResultsGivesLabelValueUnitLinesInTabOrder) {
        "证券名称 示例银行\n初始交易金额 51900.00 元\n初始产生费用 98.61 元\n"
        "实际融资金额 51801.39 元\n期间融资利息 383.92 元\n购回交易金额 52283.92 元\n"
        "购回产生费用 47.06 元\n实际归还金额 52330.97 元\n"},
+      // each day count under its own label, not under its neighbour's as a unit
+      {kGeneral, "date 1094 2026-03-02\ndate 1095 2026-03-16\nclick 1097\n", "自然日 14\n工作日 10\n"},
+      // inputs set aside with their labels are no results: the option's
+      // days, the bond page's unused terms
+      {kOption, "click 1115\n",
+       "理论价格 10.0013\nDelta(δ) 0.953188\nGamma(γ) 0.0155128\nRho(ρ) 7.76049\n"
+       "Lambda(λ) 3.08555\nTheta(θ) -7.53086\n"},
+      {kBond, "", "计算结果 0\n"},
   };
   for (const Case& c : cases) {
     QGuiApplication::clipboard()->clear();
@@ -572,6 +585,13 @@ TEST_F(ResultsTest, FieldsAreNamedAfterTheirLabelsAndUnits) {
       {kPremium, 1435, "母基代码", ""},      {kPremium, 1033, "套利收益", ""},
       {kPremium, 1095, "拆分日T+2", ""},     {kRepurchase, 1465, "初始交易金额", "元"},
       {kRepurchase, 1468, "前收盘价", "元"}, {kRepurchase, 1469, "证券数量", "股"},
+      // a label after a field is not its unit: "自然日 [1099] 工作日 [1100]"
+      {kGeneral, 1099, "自然日", ""},        {kGeneral, 1100, "工作日", ""},
+      {kBond, 1136, "现价", ""},             {kGeneral, 1059, "计算结果", ""},
+      // a unit between two fields stays the first one's: "[1404] 年 [1405] 月"
+      {kPrepay, 1404, "首次还款日期", "年"}, {kPrepay, 1405, "首次还款日期", "月"},
+      // a radio button in front of a field names it
+      {kOption, 1104, "美式期权", "天"},
   };
   for (const Case& c : cases) {
     Script(c.page);

@@ -245,8 +245,9 @@ TEST_F(LedgerPageTest, ComputesTheCheckedRows) {
 }
 
 TEST_F(LedgerPageTest, AProfitOfRoundingNoiseShowsWithoutASign) {
-  // Without fees, -0.1 - 0.2 + 0.3 leaves -5.6e-17 in double arithmetic.
-  Script("set 1199 0\nset 1197 0\nset 1200 0\nset 1198 0");
+  // With the fees a user can set at 0 (the sell stamp duty is fixed and
+  // rounds away), -0.1 - 0.2 + 0.3 leaves -5.6e-17 in double arithmetic.
+  Script("set 1197 0\nset 1200 0\nset 1198 0");
   AddTrade("买入", "000001", "0.1", "1");
   AddTrade("买入", "000001", "0.2", "1");
   AddTrade("卖出", "000001", "0.3", "1");

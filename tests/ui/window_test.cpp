@@ -159,5 +159,14 @@ TEST_F(WindowTest, ScriptErrorsNameTheLineAndWhatIsUnknown) {
       << out_.str();
 }
 
+TEST_F(WindowTest, ScriptsCannotTypeIntoADisabledField) {
+  // A user's keys would land in the field that still has the focus.
+  EXPECT_FALSE(driver_->RunScript("tree 涨跌停价\nset 1044 600100\nset 1045 x"));
+  EXPECT_NE(out_.str().find("ERROR line 3: control 1045 takes no typing (disabled or hidden)\n"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_EQ(Q("1044"), "600100");
+}
+
 }  // namespace
 }  // namespace calctool::testing

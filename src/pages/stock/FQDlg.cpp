@@ -1,7 +1,5 @@
 #include "pages/stock/FQDlg.h"
 
-#include <cmath>
-
 #include "common/clock.h"
 #include "controls/data_exchange.h"
 #include "controls/edit_filters.h"
@@ -126,7 +124,8 @@ void FQDlg::OnOK() {
                                                            : AdjustMethod::kForward;
   const auto adjusted = AdjustPrice(price_, method, events, EventDateText(adjustDate_));
   if (!adjusted) {
-    // "inf" or "nan" is no price; an old result would pass for this one.
+    // "inf", "nan" or a price at or below zero is no price; an old result
+    // would pass for this one.
     SetText(kResult, "");
     MessageBox(kMsgNoFiniteResult);
     return;
@@ -169,8 +168,6 @@ void FQDlg::OnBtnImport() {
   std::vector<std::string> dates = RowDates();
   ListFreeze(kList, true);
   for (const host::ExRightsEvent& event : imported) {
-    // A host's "nan" or "inf" is no event; it would spoil every result.
-    if (!std::isfinite(event.dividend) || !std::isfinite(event.shares)) continue;
     InsertEvent(dates, ImportedDateText(event.date), static_cast<double>(event.dividend),
                 static_cast<double>(event.shares));
   }

@@ -45,11 +45,18 @@ void ZDTJS::OnOK() {
   // A field the layer could not read has been reported; asking the host
   // about a base price that is not on screen would mislead.
   if (!UpdateData(true)) return;
-  if (!host::RequestPriceLimits(code_, basePrice_, limitUp_, limitDown_)) return;
-  // A host's infinite or NaN answer would show as text the form cannot
-  // read back, and every later computation would stop at it.
-  limitUp_ = FiniteOrZero(limitUp_);
-  limitDown_ = FiniteOrZero(limitDown_);
+  switch (host::RequestPriceLimits(code_, basePrice_, limitUp_, limitDown_)) {
+    case host::LimitAnswer::NoHost:
+      return;
+    case host::LimitAnswer::NoPrice:
+      // As for a stock the host does not know: the limits of an earlier
+      // base price would pass for these.
+      limitUp_ = limitDown_ = 0.0;
+      for (int id : {kLimitUp, kLimitDown}) SetText(id, "0.0");
+      return;
+    case host::LimitAnswer::Answered:
+      break;
+  }
   SetText(kLimitUp, FormatLimitPrice(limitUp_, code_));
   SetText(kLimitDown, FormatLimitPrice(limitDown_, code_));
 }

@@ -61,7 +61,7 @@ std::optional<double> AdjustPrice(double price, AdjustMethod method,
       p = (row->shares + 10) / 10 * p + row->dividend / 10;
     }
   }
-  if (!std::isfinite(p)) return std::nullopt;
+  if (!std::isfinite(p) || p <= 0) return std::nullopt;
   return p;
 }
 

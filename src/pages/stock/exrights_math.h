@@ -56,8 +56,9 @@ ExRightsRow ReadEventRow(std::string_view date, std::string_view dividend,
 // P = (P - D/10) / ((S + 10) / 10); backward over the events on or before
 // it, last to first, P = (S + 10) / 10 * P + D/10. An event on the date
 // itself counts either way; with none that applies the price is returned.
-// nullopt when the result has no finite value (a share ratio of -10 divides
-// by zero).
+// nullopt when the result is no price: not finite (a share ratio of -10
+// divides by zero), or zero or below (dividends beyond the price, or a price
+// typed at or below zero).
 std::optional<double> AdjustPrice(double price, AdjustMethod method,
                                   std::span<const ExRightsRow> rows, std::string_view adjustDate);
 

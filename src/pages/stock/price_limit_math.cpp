@@ -94,6 +94,4 @@ std::string FormatLimitPrice(double price, std::string_view code) {
   return FormatCagePrice(price, kind);
 }
 
-double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
-
 }  // namespace calctool

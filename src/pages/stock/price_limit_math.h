@@ -38,8 +38,4 @@ std::string FormatCagePrice(double price, const StockCodeKind& kind);
 // back to the host loses the host's third decimal.
 std::string FormatLimitPrice(double price, std::string_view code);
 
-// A host's limit answer that is not finite counts as 0, so that the field
-// never shows "inf" or "nan" (which the form could not read back).
-double FiniteOrZero(double value);
-
 }  // namespace calctool
