@@ -1,6 +1,10 @@
 #include "expr/equation_solver.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "common/format.h"
 #include "expr/expr_evaluator.h"
@@ -11,31 +15,136 @@ unsigned char g_bCalcFailed = 0;
 
 namespace {
 
-// Plain, case-sensitive replacement of every occurrence. An empty name
-// replaces nothing (it would match everywhere).
-std::string ReplaceAll(std::string_view text, std::string_view name, std::string_view by) {
-  if (name.empty()) return std::string(text);
-  std::size_t count = 0;
-  for (std::size_t at = text.find(name); at != std::string_view::npos;
-       at = text.find(name, at + name.size()))
-    ++count;
-  std::string out;
-  out.reserve(text.size() - count * name.size() + count * by.size());
-  std::size_t from = 0;
-  for (std::size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, from)) {
-    out.append(text.substr(from, at - from));
-    out.append(by);
-    from = at + name.size();
+constexpr int kTrialDecimals = 30;
+// "0." and 30 decimals.
+constexpr std::size_t kUnitTrialWidth = 2 + kTrialDecimals;
+
+// P = m * 10^30 in three 64-bit words, least significant first, and the
+// bits of it that a shift right by q keeps, drops and rounds on.
+struct Wide {
+  std::uint64_t word[3];
+
+  bool Bit(int i) const { return i < 192 && ((word[i / 64] >> (i % 64)) & 1) != 0; }
+  // Whether any bit below bit i is set.
+  bool AnyBelow(int i) const {
+    for (int w = 0; w < 3; ++w) {
+      const int from = w * 64;
+      if (i <= from) return false;
+      const std::uint64_t mask = i - from >= 64 ? ~0ULL : (1ULL << (i - from)) - 1;
+      if ((word[w] & mask) != 0) return true;
+    }
+    return false;
   }
-  out.append(text.substr(from));
-  return out;
+  unsigned __int128 ShiftedRight(int q) const {
+    if (q >= 192) return 0;
+    const int w = q / 64;
+    const int b = q % 64;
+    const auto at = [this](int i) { return i < 3 ? word[i] : 0ULL; };
+    const std::uint64_t low = b == 0 ? at(w) : (at(w) >> b) | (at(w + 1) << (64 - b));
+    const std::uint64_t high = b == 0 ? at(w + 1) : (at(w + 1) >> b) | (at(w + 2) << (64 - b));
+    return (static_cast<unsigned __int128>(high) << 64) | low;
+  }
+};
+
+// 10^30 = 0x0C9F2C9CD0 4674EDEA40000000.
+constexpr std::uint64_t kTenTo30High = 0xC9F2C9CD0ULL;
+constexpr std::uint64_t kTenTo30Low = 0x4674EDEA40000000ULL;
+constexpr unsigned __int128 kTenTo30 = (static_cast<unsigned __int128>(kTenTo30High) << 64) | kTenTo30Low;
+constexpr std::uint64_t kTenTo15 = 1000000000000000ULL;
+
+// A value in [0, 1): m * 2^-q exactly, rounded to 30 decimals with ties to
+// even, as the C library rounds the exact binary value in the default mode.
+void WriteUnitValue(double value, char* out) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((1ULL << 52) - 1);
+  const std::uint64_t m = biased == 0 ? fraction : fraction | (1ULL << 52);
+  const int q = biased == 0 ? 1074 : 1075 - biased;  // at least 53 below 1
+
+  const unsigned __int128 low = static_cast<unsigned __int128>(m) * kTenTo30Low;
+  const unsigned __int128 high = static_cast<unsigned __int128>(m) * kTenTo30High + (low >> 64);
+  const Wide p{{static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(high),
+                static_cast<std::uint64_t>(high >> 64)}};
+  unsigned __int128 scaled = p.ShiftedRight(q);
+  if (p.Bit(q - 1) && (p.AnyBelow(q - 1) || (scaled & 1) != 0)) ++scaled;
+
+  if (scaled >= kTenTo30) {  // rounds up to 1
+    out[0] = '1';
+    scaled -= kTenTo30;
+  } else {
+    out[0] = '0';
+  }
+  out[1] = '.';
+  std::uint64_t parts[2] = {static_cast<std::uint64_t>(scaled / kTenTo15),
+                            static_cast<std::uint64_t>(scaled % kTenTo15)};
+  for (int part = 0; part < 2; ++part) {
+    char* digits = out + 2 + part * 15;
+    for (int i = 14; i >= 0; --i) {
+      digits[i] = static_cast<char>('0' + parts[part] % 10);
+      parts[part] /= 10;
+    }
+  }
 }
 
-}  // namespace
+// The text with every occurrence of the unknown's name written over by a
+// trial value, and where each occurrence lies, so that the next trial of
+// the same width writes over them in place: the text is built once per
+// solve, not once per trial.
+class TrialText {
+ public:
+  TrialText(std::string_view text, std::string_view name) : source_(text), name_(name) {
+    if (name.empty()) return;  // an empty name replaces nothing (it would match everywhere)
+    for (std::size_t at = text.find(name); at != std::string_view::npos;
+         at = text.find(name, at + name.size()))
+      sourceSpans_.push_back(at);
+  }
 
-double EvalEquationAt(std::string_view text, std::string_view name, double value) {
-  const std::string trial = Format("%0.30f", value);
-  CExprEvaluator evaluator(ReplaceAll(text, name, trial));  // moved in, not copied
+  // The text at value.
+  const std::string& At(double value) {
+    WriteTrialValue(value, trial_);
+    if (built_ && trial_.size() == width_) {
+      char* const text = text_.data();
+      if (width_ == kUnitTrialWidth) {
+        for (const std::size_t at : spans_) std::memcpy(text + at, trial_.data(), kUnitTrialWidth);
+      } else {
+        for (const std::size_t at : spans_) std::memcpy(text + at, trial_.data(), width_);
+      }
+      return text_;
+    }
+    Build();
+    return text_;
+  }
+
+ private:
+  void Build() {
+    width_ = trial_.size();
+    text_.clear();
+    text_.reserve(source_.size() - sourceSpans_.size() * name_.size() + sourceSpans_.size() * width_);
+    spans_.clear();
+    std::size_t from = 0;
+    for (const std::size_t at : sourceSpans_) {
+      text_.append(source_.substr(from, at - from));
+      spans_.push_back(text_.size());
+      text_.append(trial_);
+      from = at + name_.size();
+    }
+    text_.append(source_.substr(from));
+    built_ = true;
+  }
+
+  std::string_view source_;
+  std::string_view name_;
+  std::vector<std::size_t> sourceSpans_;  // where the name stands in the source
+  std::vector<std::size_t> spans_;        // where the trial value stands in text_
+  std::string trial_;
+  std::string text_;
+  std::size_t width_ = 0;
+  bool built_ = false;
+};
+
+double Evaluate(const std::string& text) {
+  CExprEvaluator evaluator(CExprEvaluator::ReadInPlace{}, text);
   evaluator.Evaluate();
   if (evaluator.Failed()) {
     g_bCalcFailed = 1;
@@ -45,12 +154,34 @@ double EvalEquationAt(std::string_view text, std::string_view name, double value
   return evaluator.Result();
 }
 
+}  // namespace
+
+void WriteTrialValue(double value, std::string& out) {
+  if (value >= 0 && value < 1 && !std::signbit(value)) {
+    out.resize(kUnitTrialWidth);
+    WriteUnitValue(value, out.data());
+    return;
+  }
+  if (value == 1) {
+    out.assign("1.");
+    out.append(kTrialDecimals, '0');
+    return;
+  }
+  out = Format("%0.30f", value);
+}
+
+double EvalEquationAt(std::string_view text, std::string_view name, double value) {
+  TrialText trial(text, name);
+  return Evaluate(trial.At(value));
+}
+
 double SolveEquation(std::string_view text, std::string_view name, double a, double b,
                      const SolverMessageFn& showMessage) {
-  double fa = EvalEquationAt(text, name, a);
+  TrialText trial(text, name);
+  double fa = Evaluate(trial.At(a));
   if (g_bCalcFailed) return 0.0;
   if (std::fabs(fa) <= kSolverTolerance) return a;
-  double fb = EvalEquationAt(text, name, b);
+  double fb = Evaluate(trial.At(b));
   if (g_bCalcFailed) return 0.0;
   if (std::fabs(fb) <= kSolverTolerance) return b;
   if (fa * fb > 0) {
@@ -62,7 +193,7 @@ double SolveEquation(std::string_view text, std::string_view name, double a, dou
   for (int halving = 0; halving < kSolverMaxHalvings; ++halving) {
     const double m = (a + b) * 0.5;
     if (m == a || m == b) break;  // adjacent ends: the bracket cannot shrink
-    const double fm = EvalEquationAt(text, name, m);
+    const double fm = Evaluate(trial.At(m));
     if (g_bCalcFailed) return 0.0;
     if (std::fabs(fm) <= kSolverTolerance) {
       g_bCalcFailed = 0;

@@ -30,6 +30,11 @@ using SolverMessageFn = std::function<void(const std::string& text)>;
 // (a result that is not a number included), else clears it.
 double EvalEquationAt(std::string_view text, std::string_view name, double value);
 
+// Writes value as "%0.30f" does in the default rounding mode, into out
+// (whose room is kept for the next value). Values in [0, 1], which every
+// trial on the bond page's bracket is, are written without the C library.
+void WriteTrialValue(double value, std::string& out);
+
 // The root in [a, b]. An end within the tolerance is returned as it is. Ends
 // on the same side show kSolverNoRootMessage and fail. A trial that does not
 // evaluate fails without a message. When the bracket can shrink no further

@@ -1,6 +1,7 @@
 #include "expr/expr_evaluator.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -26,6 +27,52 @@ std::uint64_t Load8(const char* p) {
   return word;
 }
 
+// Whether the n characters at a and b are the same; n at least 8.
+bool SameCharacters(const char* a, const char* b, std::size_t n) {
+  for (std::size_t i = 0; i + 8 < n; i += 8) {
+    if (Load8(a + i) != Load8(b + i)) return false;
+  }
+  return Load8(a + n - 8) == Load8(b + n - 8);
+}
+
+// How many of the eight characters in word (the first in its lowest byte)
+// are digits before the first that is not. A byte of 0xFA or more carries
+// into the byte above it when 6 is added, but the run has ended there.
+int LeadingDigits(std::uint64_t word) {
+  constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+  constexpr std::uint64_t kDigitNibbles = 0x3030303030303030ULL;
+  const std::uint64_t notDigit = ((word & kHighNibbles) ^ kDigitNibbles) |
+                                 (((word + 0x0606060606060606ULL) & kHighNibbles) ^ kDigitNibbles);
+  return notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
+}
+
+// The eight digits in word read as a decimal integer, the first the most
+// significant; bytes of 0 count as leading zeros.
+std::uint64_t EightDigitsValue(std::uint64_t word) {
+  word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+  word = ((word & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+  return ((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+}
+
+constexpr std::uint64_t kIntegerPowersOfTen[9] = {1,      10,      100,      1000,     10000,
+                                                  100000, 1000000, 10000000, 100000000};
+
+// Reads the run of digits at text[pos] on into value (which wraps past 19
+// digits), eight at a time where eight characters can be read: the text is
+// followed by a NUL. Returns the end of the run.
+std::size_t ReadDigitRun(const char* text, std::size_t pos, std::size_t size, std::uint64_t& value) {
+  while (pos + 8 <= size + 1) {
+    const std::uint64_t word = Load8(text + pos);
+    const int run = LeadingDigits(word);
+    if (run == 0) return pos;
+    value = value * kIntegerPowersOfTen[run] + EightDigitsValue(word << (64 - 8 * run));
+    pos += static_cast<std::size_t>(run);
+    if (run < 8) return pos;
+  }
+  for (; IsDigit(text[pos]); ++pos) value = value * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+  return pos;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -36,8 +83,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-CExprEvaluator::CExprEvaluator(std::string_view expression) : expression_(expression) {}
-CExprEvaluator::CExprEvaluator(std::string&& expression) : expression_(std::move(expression)) {}
+CExprEvaluator::CExprEvaluator(std::string_view expression)
+    : owned_(expression), expression_(owned_) {}
+CExprEvaluator::CExprEvaluator(std::string&& expression)
+    : owned_(std::move(expression)), expression_(owned_) {}
 
 void CExprEvaluator::AddVariable(std::string_view name, double value) {
   variables_.push_back({value, std::string(name)});
@@ -93,10 +142,10 @@ constexpr std::array<std::uint8_t, 256> BuildCharClasses() {
 }
 constexpr std::array<std::uint8_t, 256> kCharClasses = BuildCharClasses();
 
-// Inline: it runs once per token, from the parse loop.
-inline int CExprEvaluator::NextToken(Cursor& at) {
-  const char* const text = expression_.data();
-  const std::size_t size = expression_.size();
+// Inline: it runs once per token, from the parse loop, which keeps the
+// text's place and size in registers (a store to the stack could otherwise
+// be a store to them).
+inline int CExprEvaluator::NextToken(Cursor& at, const char* text, std::size_t size) {
   std::size_t pos = at.pos;
   for (;;) {
     at.length = 0;
@@ -105,16 +154,35 @@ inline int CExprEvaluator::NextToken(Cursor& at) {
       return kTokenEnd;
     }
     const std::uint8_t cls = kCharClasses[static_cast<unsigned char>(text[pos])];
+    // Operators and parentheses first: most tokens are one character.
+    if (cls < kStartsNumber) {
+      at.length = 1;
+      at.pos = pos + 1;
+      return cls;
+    }
     if (cls == kBlank) {
       ++pos;
       continue;
     }
     at.pos = pos;
     if (cls == kStartsNumber) return ScanNumber(at);
-    if (cls == kStartsIdentifier) return ScanIdentifier(at);
-    at.length = 1;
-    at.pos = pos + 1;
-    return cls;
+    return ScanIdentifier(at);
+  }
+}
+
+// The numeric work of the rules that combine entries.
+StepResult CExprEvaluator::ApplyRule(int ruleNumber, const StackEntry* popped) {
+  switch (ruleNumber) {
+    case 1: return {popped[0].value + popped[2].value, true};
+    case 2: return {popped[0].value - popped[2].value, true};
+    case 4: return {popped[0].value * popped[2].value, true};
+    case 5: return Divide(popped[0].value, popped[2].value);
+    case 7: return Power(popped[0].value, popped[2].value);
+    case 100: return Modulo(popped[0].value, popped[2].value);
+    case 9: return {-popped[1].value, true};
+    case 14: return {popped[1].value, true};
+    case 16: return ApplyFunction(popped[0].name, popped[2].value);
+    default: return {popped[0].value, true};
   }
 }
 
@@ -131,16 +199,16 @@ inline int CExprEvaluator::NextToken(Cursor& at) {
 // reduction, so the next number or function token writes them before they
 // are pushed again. States here are the dense numbers of the step table.
 void CExprEvaluator::Parse() {
+  const char* const text = expression_.data();
+  const std::size_t size = expression_.size();
   Cursor at{scanPos_, tokenLength_, value_, name_};
-  int lookahead = NextToken(at);
+  int lookahead = NextToken(at, text, size);
   int top = top_;
-  unsigned kind = currentTokenKind_;
   unsigned state = stack_[top].state;
   unsigned below = top > 0 ? stack_[top - 1].state : 0;
   for (;;) {
     const ParseStep step = kStepTable[state][below][lookahead];
     if (step.kind == ActionKind::kShift) {
-      kind = step.arg;
       if (top + 1 >= kStackSize) {  // a full stack takes no more entries
         syntaxError_ = kSyntaxStackFull;
         break;
@@ -149,7 +217,7 @@ void CExprEvaluator::Parse() {
       stack_[++top] = {step.arg, at.value, at.name};
       below = step.top;
       state = step.arg;
-      lookahead = NextToken(at);
+      lookahead = NextToken(at, text, size);
     } else if (step.kind == ActionKind::kReduce) {
       // A rule that combines entries: pop them (the renamed top among them),
       // leave the result in the registers, push the goto state with it.
@@ -166,7 +234,6 @@ void CExprEvaluator::Parse() {
         syntaxError_ = 3;
         break;
       }
-      kind = next;
       // Never full here: the rule popped at least two entries.
       stack_[++top] = {next, at.value, at.name};
       below = exposed;
@@ -189,25 +256,8 @@ void CExprEvaluator::Parse() {
   lookahead_ = lookahead;
   value_ = at.value;
   name_ = at.name;
-  currentTokenKind_ = static_cast<std::uint8_t>(kind);
   scanPos_ = static_cast<std::uint16_t>(at.pos);
   tokenLength_ = static_cast<std::uint16_t>(at.length);
-}
-
-// The numeric work of the rules that combine entries.
-StepResult CExprEvaluator::ApplyRule(int ruleNumber, const StackEntry* popped) {
-  switch (ruleNumber) {
-    case 1: return {popped[0].value + popped[2].value, true};
-    case 2: return {popped[0].value - popped[2].value, true};
-    case 4: return {popped[0].value * popped[2].value, true};
-    case 5: return Divide(popped[0].value, popped[2].value);
-    case 7: return Power(popped[0].value, popped[2].value);
-    case 100: return Modulo(popped[0].value, popped[2].value);
-    case 9: return {-popped[1].value, true};
-    case 14: return {popped[1].value, true};
-    case 16: return ApplyFunction(popped[0].name, popped[2].value);
-    default: return {popped[0].value, true};
-  }
 }
 
 // Digits with at most one point, then an optional E, sign and at most four
@@ -227,7 +277,7 @@ int CExprEvaluator::ScanNumber(Cursor& at) {
   // other numbers apart without a call.
   if (repeatLength_ != 0 && size - start >= repeatLength_ &&
       Load8(text + start) == Load8(text + repeatStart_) &&
-      std::memcmp(text + start + 8, text + repeatStart_ + 8, repeatLength_ - 8) == 0) {
+      SameCharacters(text + start + 8, text + repeatStart_ + 8, repeatLength_ - 8u)) {
     const std::size_t end = start + repeatLength_;
     const bool continued = IsDigit(text[end]) || text[end] == 'E' || text[end] == 'e' ||
                            (text[end] == '.' && !repeatHasPoint_);
@@ -249,8 +299,7 @@ int CExprEvaluator::ScanNumber(Cursor& at) {
   int fractionDigits = 0;
   if (hasPoint) {
     const std::size_t fraction = ++pos;
-    for (; IsDigit(text[pos]); ++pos)
-      digitsValue = digitsValue * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+    pos = ReadDigitRun(text, pos, size, digitsValue);
     fractionDigits = static_cast<int>(pos - fraction);
   }
   bool hasExponent = false;

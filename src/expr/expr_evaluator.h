@@ -41,6 +41,13 @@ class CExprEvaluator {
   explicit CExprEvaluator(std::string_view expression);
   explicit CExprEvaluator(std::string&& expression);
   explicit CExprEvaluator(const char* expression) : CExprEvaluator(std::string_view(expression)) {}
+  // Reads the caller's text where it lies, without a copy; the text must
+  // outlive the evaluator and stay unchanged while it evaluates.
+  struct ReadInPlace {};
+  CExprEvaluator(ReadInPlace, const std::string& expression) : expression_(expression) {}
+  // Holds a view of its own text: never copied or moved.
+  CExprEvaluator(const CExprEvaluator&) = delete;
+  CExprEvaluator& operator=(const CExprEvaluator&) = delete;
 
   // A named value that identifiers in the text read (names compare without
   // regard to case; function names and MOD take precedence).
@@ -70,15 +77,15 @@ class CExprEvaluator {
     std::string name;
   };
 
-  int NextToken(Cursor& at);
+  int NextToken(Cursor& at, const char* text, std::size_t size);
   int ScanNumber(Cursor& at);
   int ScanIdentifier(Cursor& at);
   const Variable* FindVariable(std::string_view name) const;
   void Parse();
   static expr::StepResult ApplyRule(int ruleNumber, const StackEntry* popped);
 
-  std::string expression_;  // read without regard to case
-  std::uint8_t currentTokenKind_ = 0;
+  std::string owned_;            // the text, unless it is read in place
+  std::string_view expression_;  // read without regard to case; a NUL follows it
   double value_ = 0.0;     // the last number token or reduction result
   const char* name_ = nullptr;  // the last function name, static text
   int mathError_ = 0;

@@ -22,7 +22,9 @@ inline constexpr double kPowersOfTen[kMaxExactDigits + 1] = {
 // The number whose digits, point left out, read as `digits`, with
 // `fractionDigits` of them after the point; at most kMaxExactDigits digits.
 inline double ExactDigitsValue(std::uint64_t digits, int fractionDigits) {
-  return static_cast<double>(digits) / kPowersOfTen[fractionDigits];
+  // Whole numbers need no division (x / 1 is x).
+  const double whole = static_cast<double>(digits);
+  return fractionDigits == 0 ? whole : whole / kPowersOfTen[fractionDigits];
 }
 
 // `text` must start with a digit, or a point followed by a digit.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -98,6 +101,39 @@ TEST(SolveEquation, EndsWhenTheToleranceLiesBelowTheRoundingNoise) {
   EXPECT_NEAR(yield, std::cbrt(1.234567890123456787) - 1, 1e-14);
   EXPECT_GT(std::fabs(EvalEquationAt(text, "x", yield)), kSolverTolerance);  // not met, yet ended
   EXPECT_TRUE(log.shown.empty());
+}
+
+// Every trial value is written as the C library writes "%0.30f"; the
+// solver's own writer for [0, 1] must give the same characters, so that
+// every trial text, and every yield, stays what it was.
+TEST(WriteTrialValue, WritesWhatTheLibraryWritesWith30Decimals) {
+  std::vector<double> values = {
+      0.0, -0.0, 1.0, 0.5, 0.25, 0.05, 0.1, 1.0 / 3, std::nextafter(1.0, 0.0),
+      std::nextafter(0.0, 1.0),  // the smallest subnormal: rounds to 0
+      4.9999999999999999e-31, 5e-31, 5.0000000000000001e-31, 1e-30, 1.5e-30,
+      0.9999999999999999999, 1.5, 2.0, 123.456, -0.25, -1.0, 1e20, 1e300,
+      std::nan(""), INFINITY, -INFINITY};
+  // Bisection midpoints on [0, 1]: k / 2^n has n decimals, so 2^-31 steps
+  // end in a 5 at the 31st and round to even.
+  for (int n = 1; n <= 40; ++n)
+    for (std::uint64_t k : {1ULL, 3ULL, 5ULL, (1ULL << n) - 1, (1ULL << (n - 1)) + 1})
+      if (k < (1ULL << n)) values.push_back(std::ldexp(static_cast<double>(k), -n));
+  std::mt19937_64 random(14);
+  for (int i = 0; i < 20000; ++i) {
+    // Every exponent of [0, 1), subnormals included.
+    const std::uint64_t bits = random() % 0x3FF0000000000000ULL;
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    values.push_back(value);
+    values.push_back(std::ldexp(static_cast<double>(random() >> 33), -31));  // many ties
+  }
+  std::string written;
+  for (const double value : values) {
+    char expected[400];
+    std::snprintf(expected, sizeof expected, "%0.30f", value);
+    WriteTrialValue(value, written);
+    ASSERT_EQ(written, expected) << "value bits of " << value;
+  }
 }
 
 }  // namespace
