@@ -93,17 +93,17 @@ double ResidentKiB() {
 
 // One widget of a page: the nearest Qt class, place and text; children for
 // the plain containers only (a compound widget makes its own parts).
-struct WidgetSpec {
+struct WidgetShape {
   std::string qtClass;
   QRect geometry;
   QString text;
   bool enabled = true;
-  std::vector<WidgetSpec> children;
+  std::vector<WidgetShape> children;
 };
 
-struct PageSpec {
+struct PageShape {
   QSize size;
-  std::vector<WidgetSpec> widgets;
+  std::vector<WidgetShape> widgets;
 };
 
 const char* QtClassOf(const QObject* o) {
@@ -122,20 +122,20 @@ QString TextOf(const QWidget* w) {
   return {};
 }
 
-std::vector<WidgetSpec> SpecsOf(const QWidget* parent) {
-  std::vector<WidgetSpec> specs;
+std::vector<WidgetShape> ShapesOf(const QWidget* parent) {
+  std::vector<WidgetShape> shapes;
   for (QObject* o : parent->children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w->isWindow()) continue;
-    WidgetSpec spec{QtClassOf(w), w->geometry(), TextOf(w), w->isEnabled(), {}};
+    WidgetShape shape{QtClassOf(w), w->geometry(), TextOf(w), w->isEnabled(), {}};
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      for (int i = 0; i < combo->count(); ++i) spec.children.push_back({"item", {}, combo->itemText(i), true, {}});
-    } else if (IsContainer(spec.qtClass)) {
-      spec.children = SpecsOf(w);
+      for (int i = 0; i < combo->count(); ++i) shape.children.push_back({"item", {}, combo->itemText(i), true, {}});
+    } else if (IsContainer(shape.qtClass)) {
+      shape.children = ShapesOf(w);
     }
-    specs.push_back(std::move(spec));
+    shapes.push_back(std::move(shape));
   }
-  return specs;
+  return shapes;
 }
 
 std::string g_layoutFile;  // the layout handed to a bare child, when set
@@ -143,24 +143,24 @@ std::string g_layoutFile;  // the layout handed to a bare child, when set
 // The layout as text, one widget a line, so that a child process can build
 // the bare window without making a calculator window first (which would
 // warm up the fonts and styles its cold open is to pay for).
-void WriteSpecs(FILE* f, const std::vector<WidgetSpec>& specs, int depth) {
-  for (const WidgetSpec& w : specs) {
+void WriteShapes(FILE* f, const std::vector<WidgetShape>& shapes, int depth) {
+  for (const WidgetShape& w : shapes) {
     QString text = w.text;
     text.replace('\n', ' ').replace('\t', ' ');
     std::fprintf(f, "%d\t%s\t%d\t%d\t%d\t%d\t%d\t%s\n", depth, w.qtClass.c_str(), w.geometry.x(),
                  w.geometry.y(), w.geometry.width(), w.geometry.height(), w.enabled ? 1 : 0,
                  text.toUtf8().constData());
-    WriteSpecs(f, w.children, depth + 1);
+    WriteShapes(f, w.children, depth + 1);
   }
 }
 
-std::map<int, PageSpec> ReadSpecs(const std::string& path) {
-  std::map<int, PageSpec> out;
+std::map<int, PageShape> ReadShapes(const std::string& path) {
+  std::map<int, PageShape> out;
   FILE* f = std::fopen(path.c_str(), "r");
   if (!f) return out;
   char line[4096];
-  PageSpec* page = nullptr;
-  std::vector<std::vector<WidgetSpec>*> levels;
+  PageShape* page = nullptr;
+  std::vector<std::vector<WidgetShape>*> levels;
   while (std::fgets(line, sizeof line, f)) {
     const QStringList parts = QString::fromUtf8(line).chopped(1).split('\t');
     if (parts.size() == 4 && parts[0] == "page") {
@@ -185,44 +185,44 @@ std::map<int, PageSpec> ReadSpecs(const std::string& path) {
 
 // The widgets of every page of the calculator, by tree index, read once
 // from a window of the calculator (or from the layout file a parent wrote).
-const std::map<int, PageSpec>& PageSpecs() {
-  static const std::map<int, PageSpec> specs = [] {
-    if (!g_layoutFile.empty()) return ReadSpecs(g_layoutFile);
-    std::map<int, PageSpec> out;
+const std::map<int, PageShape>& PageShapes() {
+  static const std::map<int, PageShape> shapes = [] {
+    if (!g_layoutFile.empty()) return ReadShapes(g_layoutFile);
+    std::map<int, PageShape> out;
     CMainDlg window;
     for (const TreeItem& item : TreeItems()) {
       if (item.dialogId == 0) continue;
       window.ShowPage(item.index);
       if (CPage* page = window.PageAt(item.index))
-        out[item.index] = {page->size(), SpecsOf(page)};
+        out[item.index] = {page->size(), ShapesOf(page)};
     }
     window.OnCancel();
     return out;
   }();
-  return specs;
+  return shapes;
 }
 
-QWidget* MakeWidget(const WidgetSpec& spec, QWidget* parent) {
+QWidget* MakeWidget(const WidgetShape& shape, QWidget* parent) {
   QWidget* w = nullptr;
-  const std::string& c = spec.qtClass;
-  if (c == "QLabel") w = new QLabel(spec.text, parent);
-  else if (c == "QPushButton") w = new QPushButton(spec.text, parent);
-  else if (c == "QCheckBox") w = new QCheckBox(spec.text, parent);
-  else if (c == "QRadioButton") w = new QRadioButton(spec.text, parent);
-  else if (c == "QLineEdit") w = new QLineEdit(spec.text, parent);
-  else if (c == "QGroupBox") w = new QGroupBox(spec.text, parent);
+  const std::string& c = shape.qtClass;
+  if (c == "QLabel") w = new QLabel(shape.text, parent);
+  else if (c == "QPushButton") w = new QPushButton(shape.text, parent);
+  else if (c == "QCheckBox") w = new QCheckBox(shape.text, parent);
+  else if (c == "QRadioButton") w = new QRadioButton(shape.text, parent);
+  else if (c == "QLineEdit") w = new QLineEdit(shape.text, parent);
+  else if (c == "QGroupBox") w = new QGroupBox(shape.text, parent);
   else if (c == "QDateTimeEdit" || c == "QDateEdit") w = new QDateTimeEdit(parent);
   else if (c == "QTreeWidget") w = new QTreeWidget(parent);
   else if (c == "QComboBox") {
     auto* combo = new QComboBox(parent);
-    for (const WidgetSpec& item : spec.children) combo->addItem(item.text);
+    for (const WidgetShape& item : shape.children) combo->addItem(item.text);
     w = combo;
   } else if (c == "QFrame") w = new QFrame(parent);
   else w = new QWidget(parent);
-  w->setGeometry(spec.geometry);
-  w->setEnabled(spec.enabled);
+  w->setGeometry(shape.geometry);
+  w->setEnabled(shape.enabled);
   if (IsContainer(c))
-    for (const WidgetSpec& child : spec.children) MakeWidget(child, w);
+    for (const WidgetShape& child : shape.children) MakeWidget(child, w);
   return w;
 }
 
@@ -291,14 +291,14 @@ class BareWindow : public QDialog {
   }
 
   void Show(int index) {
-    const auto spec = PageSpecs().find(index);
-    if (spec == PageSpecs().end()) return;
+    const auto shape = PageShapes().find(index);
+    if (shape == PageShapes().end()) return;
     QWidget*& page = pages_[index];
     const bool isNew = !page;
     if (isNew) {
       page = new QWidget(this);
-      page->resize(spec->second.size);
-      for (const WidgetSpec& w : spec->second.widgets) MakeWidget(w, page);
+      page->resize(shape->second.size);
+      for (const WidgetShape& w : shape->second.widgets) MakeWidget(w, page);
     }
     if (current_ && current_ != page) current_->hide();
     if (isNew)
@@ -374,7 +374,7 @@ Window Ours() {
 }
 
 Window Bare() {
-  PageSpecs();  // read before the clock runs
+  PageShapes();  // read before the clock runs
   const Geometry& g = CalculatorGeometry();
   auto holder = std::make_shared<BareWindow*>(nullptr);
   return {[holder, &g] {
@@ -422,9 +422,9 @@ const std::string& LayoutForChildren() {
   static const std::string path = [] {
     const std::string file = "/tmp/calctool_window_bench_layout." + std::to_string(getpid());
     if (FILE* f = std::fopen(file.c_str(), "w")) {
-      for (const auto& [index, page] : PageSpecs()) {
+      for (const auto& [index, page] : PageShapes()) {
         std::fprintf(f, "page\t%d\t%d\t%d\n", index, page.size.width(), page.size.height());
-        WriteSpecs(f, page.widgets, 0);
+        WriteShapes(f, page.widgets, 0);
       }
       std::fclose(f);
     }
