@@ -22,30 +22,30 @@ std::string CsvCell(const std::string& cell) {
   return out + "\"";
 }
 
-}  // namespace
-
-std::string TabSeparatedText(const std::vector<TextRow>& rows) {
+// Each row's cells, as cellText writes them, between separators; each row
+// closed by rowEnd.
+template <class CellText>
+std::string JoinRows(const std::vector<TextRow>& rows, char separator, std::string_view rowEnd,
+                     CellText cellText) {
   std::string out;
   for (const TextRow& row : rows) {
     for (size_t i = 0; i < row.size(); ++i) {
-      if (i) out += '\t';
-      out += FlatCell(row[i]);
+      if (i) out += separator;
+      out += cellText(row[i]);
     }
-    out += '\n';
+    out += rowEnd;
   }
   return out;
 }
 
+}  // namespace
+
+std::string TabSeparatedText(const std::vector<TextRow>& rows) {
+  return JoinRows(rows, '\t', "\n", FlatCell);
+}
+
 std::string CsvText(const std::vector<TextRow>& rows) {
-  std::string out(kByteOrderMark);
-  for (const TextRow& row : rows) {
-    for (size_t i = 0; i < row.size(); ++i) {
-      if (i) out += ',';
-      out += CsvCell(row[i]);
-    }
-    out += "\r\n";
-  }
-  return out;
+  return std::string(kByteOrderMark) + JoinRows(rows, ',', "\r\n", CsvCell);
 }
 
 std::vector<TextRow> ParseCsv(std::string_view text) {

@@ -166,19 +166,19 @@ std::vector<std::string> MenuEntries(const QMenu& menu) {
   return out;
 }
 
-std::vector<std::vector<std::string>> ListTable(const CPage& page, int id, ListRows which) {
-  std::vector<std::vector<std::string>> table;
+std::vector<TextRow> ListTable(const CPage& page, int id, ListRows which) {
+  std::vector<TextRow> table;
   auto* list = qobject_cast<QTreeWidget*>(page.Control(id));
   if (!list) return table;
   const int columns = list->columnCount();
-  std::vector<std::string> header;
+  TextRow header;
   for (int c = 0; c < columns; ++c) header.push_back(ToStdString(list->headerItem()->text(c)));
   table.push_back(std::move(header));
   const int rows = list->topLevelItemCount();
   for (int r = 0; r < rows; ++r) {
     QTreeWidgetItem* item = list->topLevelItem(r);
     if (which == ListRows::Selected && !item->isSelected()) continue;
-    std::vector<std::string> cells;
+    TextRow cells;
     for (int c = 0; c < columns; ++c) cells.push_back(ToStdString(item->text(c)));
     table.push_back(std::move(cells));
   }

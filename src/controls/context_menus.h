@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/table_text.h"
+
 class QMenu;
 class QPoint;
 class QWidget;
@@ -40,7 +42,7 @@ std::vector<std::string> MenuEntries(const QMenu& menu);
 // The rows of a page's list: the header, then every row, or just the
 // selected ones.
 enum class ListRows { All, Selected };
-std::vector<std::vector<std::string>> ListTable(const CPage& page, int id, ListRows which);
+std::vector<TextRow> ListTable(const CPage& page, int id, ListRows which);
 
 // Copies a single- or multi-line edit's selection to the clipboard, or its
 // whole text when nothing is selected.
