@@ -8,6 +8,7 @@
 
 #include "common/format.h"
 #include "expr/expr_evaluator.h"
+#include "expr/expr_memo.h"
 
 namespace calctool {
 
@@ -143,8 +144,10 @@ class TrialText {
   bool built_ = false;
 };
 
-double Evaluate(const std::string& text) {
-  CExprEvaluator evaluator(CExprEvaluator::ReadInPlace{}, text);
+// One trial. The memo keeps the parse of the last trial's text: the next
+// trial's text differs from it only in the trial value's digits.
+double Evaluate(const std::string& text, CExprMemo& memo) {
+  CExprEvaluator evaluator(CExprEvaluator::ReadInPlace{}, text, memo);
   evaluator.Evaluate();
   if (evaluator.Failed()) {
     g_bCalcFailed = 1;
@@ -172,16 +175,18 @@ void WriteTrialValue(double value, std::string& out) {
 
 double EvalEquationAt(std::string_view text, std::string_view name, double value) {
   TrialText trial(text, name);
-  return Evaluate(trial.At(value));
+  CExprMemo memo;  // one text: nothing to replay
+  return Evaluate(trial.At(value), memo);
 }
 
 double SolveEquation(std::string_view text, std::string_view name, double a, double b,
                      const SolverMessageFn& showMessage) {
   TrialText trial(text, name);
-  double fa = Evaluate(trial.At(a));
+  CExprMemo memo;
+  double fa = Evaluate(trial.At(a), memo);
   if (g_bCalcFailed) return 0.0;
   if (std::fabs(fa) <= kSolverTolerance) return a;
-  double fb = Evaluate(trial.At(b));
+  double fb = Evaluate(trial.At(b), memo);
   if (g_bCalcFailed) return 0.0;
   if (std::fabs(fb) <= kSolverTolerance) return b;
   if (fa * fb > 0) {
@@ -193,7 +198,7 @@ double SolveEquation(std::string_view text, std::string_view name, double a, dou
   for (int halving = 0; halving < kSolverMaxHalvings; ++halving) {
     const double m = (a + b) * 0.5;
     if (m == a || m == b) break;  // adjacent ends: the bracket cannot shrink
-    const double fm = Evaluate(trial.At(m));
+    const double fm = Evaluate(trial.At(m), memo);
     if (g_bCalcFailed) return 0.0;
     if (std::fabs(fm) <= kSolverTolerance) {
       g_bCalcFailed = 0;

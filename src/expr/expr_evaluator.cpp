@@ -1,11 +1,13 @@
 #include "expr/expr_evaluator.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 
 #include "expr/expr_arithmetic.h"
+#include "expr/expr_memo.h"
 #include "expr/expr_number.h"
 #include "expr/expr_tables.h"
 
@@ -33,6 +35,12 @@ bool SameCharacters(const char* a, const char* b, std::size_t n) {
     if (Load8(a + i) != Load8(b + i)) return false;
   }
   return Load8(a + n - 8) == Load8(b + n - 8);
+}
+
+// n characters from `from` to `to`, eight at a time; n at least 8.
+void CopyCharacters(char* to, const char* from, std::size_t n) {
+  for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
+  std::memcpy(to + n - 8, from + n - 8, 8);
 }
 
 // How many of the eight characters in word (the first in its lowest byte)
@@ -103,11 +111,18 @@ void CExprEvaluator::Evaluate() {
     return;
   }
   repeatLength_ = 0;
+  const bool remember = memo_ != nullptr && variables_.empty();
+  if (remember && memo_->holds_ && Replay()) return;
   value_ = 0.0;
   name_ = nullptr;
   top_ = 0;
   stack_[0] = {0, value_, name_};
-  Parse();
+  if (remember) {
+    memo_->Clear(expression_.size());
+    Parse<true>();
+  } else {
+    Parse<false>();
+  }
   if (mathError_ == 0 && syntaxError_ == 0) {
     failed_ = 0;
     result_ = stack_[top_].value;
@@ -198,11 +213,14 @@ StepResult CExprEvaluator::ApplyRule(int ruleNumber, const StackEntry* popped) {
 // last token or reduction left; the tables shift no operand after a
 // reduction, so the next number or function token writes them before they
 // are pushed again. States here are the dense numbers of the step table.
+template <bool kRecord>
 void CExprEvaluator::Parse() {
   const char* const text = expression_.data();
   const std::size_t size = expression_.size();
   Cursor at{scanPos_, tokenLength_, value_, name_};
   int lookahead = NextToken(at, text, size);
+  if constexpr (kRecord) RecordToken(lookahead, at);
+  [[maybe_unused]] bool accepted = false;
   int top = top_;
   unsigned state = stack_[top].state;
   unsigned below = top > 0 ? stack_[top - 1].state : 0;
@@ -217,11 +235,14 @@ void CExprEvaluator::Parse() {
       stack_[++top] = {step.arg, at.value, at.name};
       below = step.top;
       state = step.arg;
+      if constexpr (kRecord) memo_->steps_.push_back({CExprMemo::StepKind::kShift, 0, static_cast<std::uint16_t>(lookahead)});
       lookahead = NextToken(at, text, size);
+      if constexpr (kRecord) RecordToken(lookahead, at);
     } else if (step.kind == ActionKind::kReduce) {
       // A rule that combines entries: pop them (the renamed top among them),
       // leave the result in the registers, push the goto state with it.
       const StackEntry* popped = &stack_[top - step.pops + 1];  // popped[0] is the deepest
+      if constexpr (kRecord) memo_->steps_.push_back({CExprMemo::StepKind::kReduce, step.pops, step.arg});
       const StepResult result = ApplyRule(step.arg, popped);
       // Not a number (infinity minus infinity, say) is never a result.
       if (!result.ok || std::isnan(result.value)) mathError_ = 1;
@@ -249,8 +270,12 @@ void CExprEvaluator::Parse() {
       syntaxError_ = 3;
       break;
     } else {  // accepted
+      accepted = true;
       break;
     }
+  }
+  if constexpr (kRecord) {
+    if (accepted) memo_->Seal(text, size);
   }
   top_ = top;
   lookahead_ = lookahead;
@@ -258,6 +283,112 @@ void CExprEvaluator::Parse() {
   name_ = at.name;
   scanPos_ = static_cast<std::uint16_t>(at.pos);
   tokenLength_ = static_cast<std::uint16_t>(at.length);
+}
+
+// What a token read while recording puts into the registers, and where it
+// lies when it is a number.
+void CExprEvaluator::RecordToken(int code, const Cursor& at) {
+  CExprMemo& memo = *memo_;
+  const std::size_t start = at.pos - at.length;
+  const bool joined = memo.lastTokenWord_ && memo.lastTokenEnd_ == start;
+  if (code == kTokenNumber) {
+    memo.steps_.push_back({CExprMemo::StepKind::kReadNumber, 0, static_cast<std::uint16_t>(memo.numbers_.size())});
+    memo.numbers_.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(at.length), joined, at.value});
+  } else if (code == kTokenFunction) {
+    memo.steps_.push_back({CExprMemo::StepKind::kReadName, 0, static_cast<std::uint16_t>(memo.names_.size())});
+    memo.names_.push_back(at.name);
+  }
+  // Only the scanners of numbers and names read on past a token's end.
+  memo.lastTokenWord_ = code == kTokenNumber || code == kTokenFunction || code == kTokenMod;
+  memo.lastTokenEnd_ = at.pos;
+}
+
+// The remembered parse's arithmetic on this text, when the text has the
+// same tokens as the remembered one (expr_memo.h). False leaves the text to
+// a parse from the start.
+bool CExprEvaluator::Replay() {
+  CExprMemo& memo = *memo_;
+  const char* const text = expression_.data();
+  const std::size_t size = expression_.size();
+  if (size != memo.text_.size()) return false;
+  char* const known = memo.text_.data();
+
+  // The numbers that changed before (the trial values) are taken as they
+  // are now; the rest of the text must be as it was. If it is not, the
+  // numbers that changed join them, unless a character outside the
+  // numbers changed: then the tokens may have.
+  for (const std::uint16_t k : memo.changing_) {
+    const CExprMemo::Number& number = memo.numbers_[k];
+    if (number.length >= 8) {
+      CopyCharacters(known + number.start, text + number.start, number.length);
+    } else {
+      std::memcpy(known + number.start, text + number.start, number.length);
+    }
+  }
+  if (std::memcmp(known, text, size) != 0) {
+    if (!memo.Widen(text)) return false;
+    std::memcpy(known, text, size);
+  }
+
+  // Each changing number read afresh: it must still be one number of the
+  // same extent, with nothing before it that it could have joined. A long
+  // number with the characters of the last long one read, ending in a digit
+  // and followed by nothing that could continue it, is that number.
+  const CExprMemo::Number* lastLong = nullptr;
+  for (const std::uint16_t k : memo.changing_) {
+    CExprMemo::Number& number = memo.numbers_[k];
+    if (number.joined) return false;
+    const char* const at = text + number.start;
+    const std::size_t length = number.length;
+    const char next = at[length];
+    if (lastLong != nullptr && lastLong->length == length && IsDigit(at[length - 1]) && !IsDigit(next) &&
+        next != '.' && next != 'E' && next != 'e' && SameCharacters(at, text + lastLong->start, length)) {
+      number.value = lastLong->value;
+      continue;
+    }
+    if (!IsDigit(at[0]) && at[0] != '.') return false;
+    Cursor scan{number.start, 0, 0.0, nullptr};
+    if (ScanNumber(scan) != kTokenNumber || scan.length != length) return false;
+    number.value = scan.value;
+    if (length >= 8) lastLong = &number;
+  }
+
+  // The arithmetic, with the checks a reduction makes: a step that fails or
+  // gives not a number fails the evaluation (the parse from the start would
+  // carry on, to the same failure).
+  double values[kStackSize];
+  double* top = values - 1;
+  const CExprMemo::Number* const numbers = memo.numbers_.data();
+  for (const CExprMemo::Op op : memo.ops_) {
+    using Kind = CExprMemo::OpKind;
+    StepResult result{0.0, true};
+    switch (op.kind) {
+      case Kind::kPush: *++top = numbers[op.arg].value; continue;
+      case Kind::kAdd: --top; result.value = top[0] + top[1]; break;
+      case Kind::kAddOnNumber: result.value = *top + numbers[op.arg].value; break;
+      case Kind::kSubtract: --top; result.value = top[0] - top[1]; break;
+      case Kind::kSubtractOnNumber: result.value = *top - numbers[op.arg].value; break;
+      case Kind::kMultiply: --top; result.value = top[0] * top[1]; break;
+      case Kind::kMultiplyOnNumber: result.value = *top * numbers[op.arg].value; break;
+      case Kind::kDivide: --top; result = Divide(top[0], top[1]); break;
+      case Kind::kDivideOnNumber: result = Divide(*top, numbers[op.arg].value); break;
+      case Kind::kPower: --top; result = Power(top[0], top[1]); break;
+      case Kind::kPowerOnNumber: result = Power(*top, numbers[op.arg].value); break;
+      case Kind::kModulo: --top; result = Modulo(top[0], top[1]); break;
+      case Kind::kModuloOnNumber: result = Modulo(*top, numbers[op.arg].value); break;
+      case Kind::kNegate: result.value = -*top; break;
+      case Kind::kFunction: result = ApplyFunction(memo.names_[op.arg], *top); break;
+    }
+    if (!result.ok || std::isnan(result.value)) {
+      failed_ = 1;
+      result_ = 0.0;
+      return true;
+    }
+    *top = result.value;
+  }
+  failed_ = 0;
+  result_ = *top;
+  return true;
 }
 
 // Digits with at most one point, then an optional E, sign and at most four

@@ -18,7 +18,8 @@
 // The solver's trial texts repeat one long number (the trial value with 30
 // decimals) in every term: the scanner remembers the last long number it
 // converted and reads a repeat of the same characters without converting
-// it again.
+// it again. Given a memo (expr_memo.h), it evaluates the next trial without
+// parsing it again when the text only changed inside its numbers.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,7 @@ namespace calctool {
 namespace expr {
 struct StepResult;
 }
+class CExprMemo;
 
 class CExprEvaluator {
  public:
@@ -45,6 +47,10 @@ class CExprEvaluator {
   // outlive the evaluator and stay unchanged while it evaluates.
   struct ReadInPlace {};
   CExprEvaluator(ReadInPlace, const std::string& expression) : expression_(expression) {}
+  // In place, with a memo of the last text this memo saw (an evaluator
+  // that has variables does not use it).
+  CExprEvaluator(ReadInPlace, const std::string& expression, CExprMemo& memo)
+      : expression_(expression), memo_(&memo) {}
   // Holds a view of its own text: never copied or moved.
   CExprEvaluator(const CExprEvaluator&) = delete;
   CExprEvaluator& operator=(const CExprEvaluator&) = delete;
@@ -81,7 +87,10 @@ class CExprEvaluator {
   int ScanNumber(Cursor& at);
   int ScanIdentifier(Cursor& at);
   const Variable* FindVariable(std::string_view name) const;
+  template <bool kRecord>
   void Parse();
+  void RecordToken(int code, const Cursor& at);
+  bool Replay();
   static expr::StepResult ApplyRule(int ruleNumber, const StackEntry* popped);
 
   std::string owned_;            // the text, unless it is read in place
@@ -103,6 +112,7 @@ class CExprEvaluator {
   std::uint16_t repeatLength_ = 0;  // 0: none yet
   bool repeatHasPoint_ = false;
   double repeatValue_ = 0.0;
+  CExprMemo* memo_ = nullptr;
 };
 
 }  // namespace calctool
