@@ -6,7 +6,6 @@
 namespace calctool::expr {
 namespace {
 
-constexpr double kSmallestDivisor = 0.000001;
 constexpr double kExponentBound = 11356.0;  // bound on the natural exponent
 constexpr double kTrigBound = 9e18;
 constexpr double kIntegerBound = 1e9;      // ROUND and TRUNC
@@ -61,19 +60,9 @@ bool InInt32Range(double x) { return Within(x, INT32_MIN, INT32_MAX); }
 
 }  // namespace
 
-StepResult Divide(double a, double b) {
-  if (!(std::fabs(b) >= kSmallestDivisor)) return kFailed;
-  return Ok(a / b);
-}
-
-StepResult Power(double a, double b) {
-  if (!(a >= 0)) return kFailed;
-  const double result = std::pow(a, b);
-  // A normal result means |b * ln(a)| < 710, well inside the bound; only a
-  // zero, subnormal or infinite power needs the bound checked.
-  if (std::isnormal(result)) return Ok(result);
+StepResult PowerBeyondNormal(double a, double b, double power) {
   const double z = b * std::log(a);
-  return Within(z, -kExponentBound, kExponentBound) ? Ok(result) : kFailed;
+  return Within(z, -kExponentBound, kExponentBound) ? Ok(power) : kFailed;
 }
 
 StepResult Modulo(double a, double b) {

@@ -65,10 +65,10 @@ std::uint64_t EightDigitsValue(std::uint64_t word) {
 constexpr std::uint64_t kIntegerPowersOfTen[9] = {1,      10,      100,      1000,     10000,
                                                   100000, 1000000, 10000000, 100000000};
 
-// Reads the run of digits at text[pos] on into value (which wraps past 19
+// Reads the run of digits at text[pos] on into value (which wraps past 38
 // digits), eight at a time where eight characters can be read: the text is
 // followed by a NUL. Returns the end of the run.
-std::size_t ReadDigitRun(const char* text, std::size_t pos, std::size_t size, std::uint64_t& value) {
+std::size_t ReadDigitRun(const char* text, std::size_t pos, std::size_t size, unsigned __int128& value) {
   while (pos + 8 <= size + 1) {
     const std::uint64_t word = Load8(text + pos);
     const int run = LeadingDigits(word);
@@ -77,7 +77,7 @@ std::size_t ReadDigitRun(const char* text, std::size_t pos, std::size_t size, st
     pos += static_cast<std::size_t>(run);
     if (run < 8) return pos;
   }
-  for (; IsDigit(text[pos]); ++pos) value = value * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+  for (; IsDigit(text[pos]); ++pos) value = value * 10 + static_cast<unsigned>(text[pos] - '0');
   return pos;
 }
 
@@ -293,7 +293,8 @@ void CExprEvaluator::RecordToken(int code, const Cursor& at) {
   const bool joined = memo.lastTokenWord_ && memo.lastTokenEnd_ == start;
   if (code == kTokenNumber) {
     memo.steps_.push_back({CExprMemo::StepKind::kReadNumber, 0, static_cast<std::uint16_t>(memo.numbers_.size())});
-    memo.numbers_.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(at.length), joined, at.value});
+    memo.numbers_.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(at.length), joined});
+    memo.values_.push_back(at.value);
   } else if (code == kTokenFunction) {
     memo.steps_.push_back({CExprMemo::StepKind::kReadName, 0, static_cast<std::uint16_t>(memo.names_.size())});
     memo.names_.push_back(at.name);
@@ -334,60 +335,51 @@ bool CExprEvaluator::Replay() {
   // same extent, with nothing before it that it could have joined. A long
   // number with the characters of the last long one read, ending in a digit
   // and followed by nothing that could continue it, is that number.
-  const CExprMemo::Number* lastLong = nullptr;
+  double* const values = memo.values_.data();
+  int lastLong = -1;
   for (const std::uint16_t k : memo.changing_) {
-    CExprMemo::Number& number = memo.numbers_[k];
+    const CExprMemo::Number& number = memo.numbers_[k];
     if (number.joined) return false;
     const char* const at = text + number.start;
     const std::size_t length = number.length;
     const char next = at[length];
-    if (lastLong != nullptr && lastLong->length == length && IsDigit(at[length - 1]) && !IsDigit(next) &&
-        next != '.' && next != 'E' && next != 'e' && SameCharacters(at, text + lastLong->start, length)) {
-      number.value = lastLong->value;
+    if (lastLong >= 0 && memo.numbers_[lastLong].length == length && IsDigit(at[length - 1]) && !IsDigit(next) &&
+        next != '.' && next != 'E' && next != 'e' && SameCharacters(at, text + memo.numbers_[lastLong].start, length)) {
+      values[k] = values[lastLong];
       continue;
     }
     if (!IsDigit(at[0]) && at[0] != '.') return false;
     Cursor scan{number.start, 0, 0.0, nullptr};
     if (ScanNumber(scan) != kTokenNumber || scan.length != length) return false;
-    number.value = scan.value;
-    if (length >= 8) lastLong = &number;
+    values[k] = scan.value;
+    if (length >= 8) lastLong = k;
   }
 
   // The arithmetic, with the checks a reduction makes: a step that fails or
   // gives not a number fails the evaluation (the parse from the start would
   // carry on, to the same failure).
-  double values[kStackSize];
-  double* top = values - 1;
-  const CExprMemo::Number* const numbers = memo.numbers_.data();
-  for (const CExprMemo::Op op : memo.ops_) {
+  for (const CExprMemo::Op& op : memo.ops_) {
     using Kind = CExprMemo::OpKind;
     StepResult result{0.0, true};
     switch (op.kind) {
-      case Kind::kPush: *++top = numbers[op.arg].value; continue;
-      case Kind::kAdd: --top; result.value = top[0] + top[1]; break;
-      case Kind::kAddOnNumber: result.value = *top + numbers[op.arg].value; break;
-      case Kind::kSubtract: --top; result.value = top[0] - top[1]; break;
-      case Kind::kSubtractOnNumber: result.value = *top - numbers[op.arg].value; break;
-      case Kind::kMultiply: --top; result.value = top[0] * top[1]; break;
-      case Kind::kMultiplyOnNumber: result.value = *top * numbers[op.arg].value; break;
-      case Kind::kDivide: --top; result = Divide(top[0], top[1]); break;
-      case Kind::kDivideOnNumber: result = Divide(*top, numbers[op.arg].value); break;
-      case Kind::kPower: --top; result = Power(top[0], top[1]); break;
-      case Kind::kPowerOnNumber: result = Power(*top, numbers[op.arg].value); break;
-      case Kind::kModulo: --top; result = Modulo(top[0], top[1]); break;
-      case Kind::kModuloOnNumber: result = Modulo(*top, numbers[op.arg].value); break;
-      case Kind::kNegate: result.value = -*top; break;
-      case Kind::kFunction: result = ApplyFunction(memo.names_[op.arg], *top); break;
+      case Kind::kAdd: result.value = values[op.left] + values[op.right]; break;
+      case Kind::kSubtract: result.value = values[op.left] - values[op.right]; break;
+      case Kind::kMultiply: result.value = values[op.left] * values[op.right]; break;
+      case Kind::kDivide: result = Divide(values[op.left], values[op.right]); break;
+      case Kind::kPower: result = Power(values[op.left], values[op.right]); break;
+      case Kind::kModulo: result = Modulo(values[op.left], values[op.right]); break;
+      case Kind::kNegate: result.value = -values[op.right]; break;
+      case Kind::kFunction: result = ApplyFunction(memo.names_[op.left], values[op.right]); break;
     }
     if (!result.ok || std::isnan(result.value)) {
       failed_ = 1;
       result_ = 0.0;
       return true;
     }
-    *top = result.value;
+    values[op.result] = result.value;
   }
   failed_ = 0;
-  result_ = *top;
+  result_ = values[memo.resultSlot_];
   return true;
 }
 
@@ -396,8 +388,9 @@ bool CExprEvaluator::Replay() {
 // longest prefix that reads as a number: "2E" reads as 2.
 //
 // The digits are gathered while scanning: up to 15 of them without an
-// exponent read in one division, exactly as the number reader would read
-// them. A longer number is converted once and remembered, and the same
+// exponent read in one division, up to 38 in 128-bit integers, exactly as
+// the number reader would read them. A longer number is converted once and
+// remembered, and the same
 // characters met again, not continued by a digit, a point or an exponent,
 // read as the same value without scanning them.
 int CExprEvaluator::ScanNumber(Cursor& at) {
@@ -422,9 +415,9 @@ int CExprEvaluator::ScanNumber(Cursor& at) {
 
   // The text ends in a NUL (a std::string's), which is no digit, point or
   // exponent letter: the loops need no length checks.
-  std::uint64_t digitsValue = 0;  // wraps past 19 digits, but is then not used
+  unsigned __int128 digitsValue = 0;  // wraps past 38 digits, but is then not used
   std::size_t pos = start;
-  for (; IsDigit(text[pos]); ++pos) digitsValue = digitsValue * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+  for (; IsDigit(text[pos]); ++pos) digitsValue = digitsValue * 10 + static_cast<unsigned>(text[pos] - '0');
   const int digits = static_cast<int>(pos - start);
   const bool hasPoint = text[pos] == '.';
   int fractionDigits = 0;
@@ -446,10 +439,14 @@ int CExprEvaluator::ScanNumber(Cursor& at) {
   if (digits + fractionDigits == 0) return kTokenInvalid;  // a lone point is not a number
 
   if (!hasExponent && digits + fractionDigits <= kMaxExactDigits) {
-    at.value = ExactDigitsValue(digitsValue, fractionDigits);
+    at.value = ExactDigitsValue(static_cast<std::uint64_t>(digitsValue), fractionDigits);
     return kTokenNumber;
   }
-  at.value = ReadDecimal(std::string_view(text + start, length));
+  if (!hasExponent && digits + fractionDigits <= kMaxWideDigits && fractionDigits <= kMaxWideFractionDigits) {
+    at.value = WideDigitsValue(digitsValue, fractionDigits);
+  } else {
+    at.value = ReadDecimal(std::string_view(text + start, length));
+  }
   if (!hasExponent && length >= 8) {
     repeatStart_ = start;
     repeatLength_ = static_cast<std::uint16_t>(length);

@@ -15,6 +15,7 @@ void CExprMemo::Clear(std::size_t size) {
   holds_ = false;
   text_.clear();
   numbers_.clear();
+  values_.clear();
   names_.clear();
   steps_.clear();
   ops_.clear();
@@ -25,11 +26,13 @@ void CExprMemo::Clear(std::size_t size) {
   // characters, 4 numbers and 20 steps.
   steps_.reserve(size / 2);
   numbers_.reserve(size / 8);
-  ops_.reserve(size / 8);
+  values_.reserve(size / 8 + CExprEvaluator::kStackSize);
+  ops_.reserve(size / 16);
 }
 
 void CExprMemo::Seal(const char* text, std::size_t size) {
   if (!Compile()) return;
+  values_.resize(numbers_.size() + CExprEvaluator::kStackSize);
   text_.assign(text, size);
   fixedBytes_.assign((size + 7) / 8, ~std::uint64_t{0});
   for (const Number& number : numbers_) {
@@ -54,9 +57,14 @@ bool CExprMemo::Widen(const char* text) {
   for (std::size_t w = 0; w < fixedBytes_.size(); ++w) {
     std::uint64_t now = 0;
     std::uint64_t before = 0;
-    const std::size_t n = std::min<std::size_t>(8, size - 8 * w);
-    std::memcpy(&now, text + 8 * w, n);
-    std::memcpy(&before, text_.data() + 8 * w, n);
+    const std::size_t at = 8 * w;
+    if (at + 8 <= size) {
+      std::memcpy(&now, text + at, 8);
+      std::memcpy(&before, text_.data() + at, 8);
+    } else {
+      std::memcpy(&now, text + at, size - at);
+      std::memcpy(&before, text_.data() + at, size - at);
+    }
     moved |= (now ^ before) & fixedBytes_[w];
   }
   if (moved != 0) return false;
@@ -78,15 +86,16 @@ bool CExprMemo::Widen(const char* text) {
 }
 
 // Runs the recorded steps on what the entries hold rather than on values:
-// an operand (a number or a reduction's result, one value on the operand
-// stack), a function name, or a token that carries nothing (an operator, a
-// parenthesis). Each reduction must find its rule's shape - the operands
-// where the rule reads them - and becomes the operation on the top values.
+// an operand (in a slot: a number's, or the result reduced at its place on
+// the stack), a function name, or a token that carries nothing (an
+// operator, a parenthesis). Each reduction must find its rule's shape -
+// the operands where the rule reads them - and becomes an operation from
+// the operands' slots to the slot of the place its result takes.
 bool CExprMemo::Compile() {
   enum class Holds : std::uint8_t { kNothing, kOperand, kName };
   struct Entry {
     Holds holds;
-    std::uint16_t name;
+    std::uint16_t slot;  // an operand's slot, or a name's index
   };
   // What the registers were last written by: a number or name read (its
   // index), or a reduction.
@@ -98,10 +107,10 @@ bool CExprMemo::Compile() {
   std::array<Entry, CExprEvaluator::kStackSize> stack;
   std::size_t depth = 1;
   stack[0] = {Holds::kNothing, 0};  // the entry the parse starts on
-  std::size_t operands = 0;
-  const auto push = [&](Holds holds, std::uint16_t name) {
+  const std::size_t firstPlaceSlot = numbers_.size();
+  const auto push = [&](Holds holds, std::uint16_t slot) {
     if (depth == stack.size()) return false;
-    stack[depth++] = {holds, name};
+    stack[depth++] = {holds, slot};
     return true;
   };
   // Whether the top entries hold, from the deepest up, these.
@@ -126,9 +135,8 @@ bool CExprMemo::Compile() {
         break;
       case StepKind::kShift:
         if (step.arg == kTokenNumber) {
-          if (valueFrom == kWrittenByReduction || !push(Holds::kOperand, 0)) return false;
-          ops_.push_back({OpKind::kPush, static_cast<std::uint16_t>(valueFrom)});
-          ++operands;
+          if (valueFrom == kWrittenByReduction || !push(Holds::kOperand, static_cast<std::uint16_t>(valueFrom)))
+            return false;
         } else if (step.arg == kTokenFunction) {
           if (nameFrom == kWrittenByReduction || !push(Holds::kName, static_cast<std::uint16_t>(nameFrom)))
             return false;
@@ -137,10 +145,11 @@ bool CExprMemo::Compile() {
         }
         break;
       case StepKind::kReduce: {
-        // The rules of expr_tables.h that combine entries, and what each
-        // becomes: its operation, or nothing for a parenthesis.
-        Op op{OpKind::kPush, 0};
-        bool fits = false;
+        // The rules of expr_tables.h that combine entries.
+        if (depth < step.pops + 1u) return false;
+        const Entry* const popped = &stack[depth - step.pops];
+        Op op{OpKind::kAdd, 0, 0, 0};
+        bool fits = step.pops == 3 && shape({O, N, O});
         switch (step.arg) {
           case 1: op.kind = OpKind::kAdd; break;       // E -> E + T
           case 2: op.kind = OpKind::kSubtract; break;  // E -> E - T
@@ -152,33 +161,31 @@ bool CExprMemo::Compile() {
             op.kind = OpKind::kNegate;
             fits = step.pops == 2 && shape({N, O});
             break;
-          case 14:  // F -> ( E )
+          case 14:  // F -> ( E ): the result is the operand, where it lies
             fits = step.pops == 3 && shape({N, O, N});
             break;
           case 16:  // F -> function ( E )
             op.kind = OpKind::kFunction;
             fits = step.pops == 4 && shape({Holds::kName, N, O, N});
-            if (fits) op.arg = stack[depth - 4].name;
             break;
           default: return false;
         }
-        const bool twoOperands = step.arg != 9 && step.arg != 14 && step.arg != 16;
-        if (twoOperands) {
-          fits = step.pops == 3 && shape({O, N, O});
-          --operands;
-        }
         if (!fits) return false;
-        if (twoOperands && ops_.back().kind == OpKind::kPush) {
-          // Its right operand was the number pushed just before it; the
-          // ...OnNumber kind follows each two-operand kind.
-          op.arg = ops_.back().arg;
-          op.kind = static_cast<OpKind>(static_cast<int>(op.kind) + 1);
-          ops_.back() = op;
-        } else if (op.kind != OpKind::kPush) {
+        std::uint16_t slot = popped[1].slot;  // ( E )
+        if (step.arg != 14) {
+          op.left = popped[0].slot;  // the left operand, or the function's name
+          op.right = step.arg == 9 ? popped[1].slot : popped[2].slot;  // - U, function ( E ), or the right operand
+          const std::size_t place = depth - step.pops;
+          op.result = static_cast<std::uint16_t>(firstPlaceSlot + place);
+          // The place's slot must not be an operand still waiting below.
+          for (std::size_t i = 1; i < place; ++i) {
+            if (stack[i].holds == Holds::kOperand && stack[i].slot == op.result) return false;
+          }
           ops_.push_back(op);
+          slot = op.result;
         }
         depth -= step.pops;
-        push(Holds::kOperand, 0);  // the pops left room
+        push(Holds::kOperand, slot);  // the pops left room
         valueFrom = kWrittenByReduction;
         nameFrom = kWrittenByReduction;
         break;
@@ -186,7 +193,9 @@ bool CExprMemo::Compile() {
     }
   }
   // Accepted with the whole expression on top of the starting entry.
-  return depth == 2 && stack[1].holds == Holds::kOperand && operands == 1;
+  if (depth != 2 || stack[1].holds != Holds::kOperand) return false;
+  resultSlot_ = stack[1].slot;
+  return true;
 }
 
 }  // namespace calctool

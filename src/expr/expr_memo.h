@@ -38,7 +38,6 @@ class CExprMemo {
     std::uint16_t start;
     std::uint16_t length;
     bool joined;  // follows a number or a name with nothing between
-    double value;
   };
 
   // The parse as it ran, recorded by the evaluator: a number or function
@@ -52,24 +51,17 @@ class CExprMemo {
                          // kShift: the token code; kReduce: the rule
   };
 
-  // The arithmetic of the recorded parse, operands first: what Replay runs
-  // on a stack of values. A two-operand operation whose right operand is
-  // the number pushed just before it takes that number itself (the ...OnNumber
-  // kinds).
-  enum class OpKind : std::uint8_t {
-    kPush,
-    kAdd, kAddOnNumber,
-    kSubtract, kSubtractOnNumber,
-    kMultiply, kMultiplyOnNumber,
-    kDivide, kDivideOnNumber,
-    kPower, kPowerOnNumber,
-    kModulo, kModuloOnNumber,
-    kNegate,
-    kFunction,
-  };
+  // The arithmetic of the recorded parse in the order it reduced, on
+  // slots of values_: the numbers' values first (slot k is number k), then
+  // one slot for each place on the parse stack, which holds the result
+  // reduced there. An operand is read where it lies, a parenthesis copies
+  // nothing.
+  enum class OpKind : std::uint8_t { kAdd, kSubtract, kMultiply, kDivide, kPower, kModulo, kNegate, kFunction };
   struct Op {
     OpKind kind;
-    std::uint16_t arg;  // kPush and ...OnNumber: the number; kFunction: the name
+    std::uint16_t left;   // kFunction: the name; kNegate: unused
+    std::uint16_t right;  // the operand of kNegate and kFunction
+    std::uint16_t result;
   };
 
   void Clear(std::size_t size);
@@ -87,8 +79,10 @@ class CExprMemo {
   std::string text_;  // the text the numbers' values were read from
   std::vector<Number> numbers_;
   std::vector<const char*> names_;  // static function names
+  std::vector<double> values_;  // the numbers' values, then the stack's slots
   std::vector<Step> steps_;
   std::vector<Op> ops_;
+  std::uint16_t resultSlot_ = 0;
   // Per eight characters of the text, the bytes that lie outside numbers.
   std::vector<std::uint64_t> fixedBytes_;
   // The numbers that changed from one text to the next so far (the trial

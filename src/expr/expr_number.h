@@ -27,6 +27,13 @@ inline double ExactDigitsValue(std::uint64_t digits, int fractionDigits) {
   return fractionDigits == 0 ? whole : whole / kPowersOfTen[fractionDigits];
 }
 
+// Numbers of up to 38 digits, at most 31 of them after the point (the
+// solver's trial values with their 30 decimals among them), are read in
+// 128-bit integers: `digits` is the number's digits, point left out.
+inline constexpr int kMaxWideDigits = 38;
+inline constexpr int kMaxWideFractionDigits = 31;
+double WideDigitsValue(unsigned __int128 digits, int fractionDigits);
+
 // `text` must start with a digit, or a point followed by a digit.
 double ReadDecimal(std::string_view text);
 
