@@ -112,7 +112,10 @@ void CExprEvaluator::Evaluate() {
   }
   repeatLength_ = 0;
   const bool remember = memo_ != nullptr && variables_.empty();
-  if (remember && memo_->holds_ && Replay()) return;
+  if (remember && memo_->holds_ && Replay()) {
+    ++memo_->replays_;
+    return;
+  }
   value_ = 0.0;
   name_ = nullptr;
   top_ = 0;

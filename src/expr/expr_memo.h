@@ -30,6 +30,8 @@ class CExprMemo {
   // Whether the last text parsed was remembered: one that parses through
   // to its end is, a syntax error is not.
   bool Holds() const { return holds_; }
+  // How many texts were evaluated by replaying a remembered parse.
+  int Replays() const { return replays_; }
 
  private:
   friend class CExprEvaluator;
@@ -76,6 +78,7 @@ class CExprMemo {
   bool Widen(const char* text);
 
   bool holds_ = false;
+  int replays_ = 0;
   std::string text_;  // the text the numbers' values were read from
   std::vector<Number> numbers_;
   std::vector<const char*> names_;  // static function names

@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include "expr/expr_evaluator.h"
+
 namespace calctool::expr {
 namespace {
 
@@ -91,6 +93,41 @@ TEST(ReadDecimal, AgreesWithTheLibraryOnManyTexts) {
     text.insert(static_cast<std::size_t>(length(random) % (n + 1)), ".");
     if (i % 3 == 0) text += "E" + std::to_string(exponent(random));
     ExpectSameAsReference(text);
+  }
+}
+
+// Up to 38 digits with at most 31 decimals are rounded in 128-bit
+// integers: the ties among them and random digit strings of every length
+// and point position must come out as the library rounds them.
+TEST(ReadDecimal, WideNumbersRoundLikeTheLibrary) {
+  const char* const cases[] = {
+      "4194304.0000000004656612873077392578125",  // 2^22 + 2^-31: halfway, to even
+      "4194304.0000000004656612873077392578126",  // just above halfway
+      "4194304.0000000004656612873077392578124",  // just below
+      "4194304.0000000013969838619232177734375",  // 2^22 + 3 * 2^-31: halfway, to even (up)
+      "18014398509481985",                        // 2^54 + 1: below halfway
+      "18014398509481986",                        // 2^54 + 2: halfway, to even
+      "99999999999999999999999999999999999999",   // 38 nines
+      "0.0000000000000000000000000000001",        // 10^-31
+      "0.9999999999999999999999999999999",
+      "0.050000000000000002775557561562891351",   // more decimals than the wide reading takes
+  };
+  for (const char* text : cases) ExpectSameAsReference(text);
+
+  std::mt19937_64 random(20261224);
+  std::uniform_int_distribution<int> length(16, 39);
+  std::uniform_int_distribution<int> digit(0, 9);
+  for (int i = 0; i < 50000; ++i) {
+    std::string text;
+    const int n = length(random);
+    for (int k = 0; k < n; ++k) text += static_cast<char>('0' + digit(random));
+    if (text[0] == '0' && i % 2 == 0) text[0] = '1';  // every magnitude, not only leading zeros
+    text.insert(static_cast<std::size_t>(digit(random) * 4 % (n + 1)), ".");
+    ExpectSameAsReference(text);
+    // The evaluator's scanner gathers the digits itself.
+    CExprEvaluator evaluator(text);
+    evaluator.Evaluate();
+    if (evaluator.Result() != Reference(text)) ADD_FAILURE() << "evaluated: " << text;
   }
 }
 
