@@ -1,5 +1,6 @@
 #include "expr/equation_solver.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -53,6 +54,26 @@ constexpr std::uint64_t kTenTo30Low = 0x4674EDEA40000000ULL;
 constexpr unsigned __int128 kTenTo30 = (static_cast<unsigned __int128>(kTenTo30High) << 64) | kTenTo30Low;
 constexpr std::uint64_t kTenTo15 = 1000000000000000ULL;
 
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// n below 10^15 as 15 digits, leading zeros written, two at a time.
+void WriteFifteenDigits(std::uint64_t n, char* out) {
+  for (int i = 13; i > 0; i -= 2) {
+    const std::uint64_t pair = n % 100;
+    n /= 100;
+    std::memcpy(out + i, &kDigitPairs[2 * pair], 2);
+  }
+  out[0] = static_cast<char>('0' + n);
+}
+
 // A value in [0, 1): m * 2^-q exactly, rounded to 30 decimals with ties to
 // even, as the C library rounds the exact binary value in the default mode.
 void WriteUnitValue(double value, char* out) {
@@ -77,15 +98,9 @@ void WriteUnitValue(double value, char* out) {
     out[0] = '0';
   }
   out[1] = '.';
-  std::uint64_t parts[2] = {static_cast<std::uint64_t>(scaled / kTenTo15),
-                            static_cast<std::uint64_t>(scaled % kTenTo15)};
-  for (int part = 0; part < 2; ++part) {
-    char* digits = out + 2 + part * 15;
-    for (int i = 14; i >= 0; --i) {
-      digits[i] = static_cast<char>('0' + parts[part] % 10);
-      parts[part] /= 10;
-    }
-  }
+  const auto leading = static_cast<std::uint64_t>(scaled / kTenTo15);
+  WriteFifteenDigits(leading, out + 2);
+  WriteFifteenDigits(static_cast<std::uint64_t>(scaled - static_cast<unsigned __int128>(leading) * kTenTo15), out + 17);
 }
 
 // The text with every occurrence of the unknown's name written over by a

@@ -10,6 +10,7 @@
 #include "expr/expr_memo.h"
 #include "expr/expr_number.h"
 #include "expr/expr_tables.h"
+#include "expr/text_words.h"
 
 namespace calctool {
 
@@ -22,26 +23,6 @@ constexpr int kMaxExponentDigits = 4;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::uint64_t Load8(const char* p) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
-
-// Whether the n characters at a and b are the same; n at least 8.
-bool SameCharacters(const char* a, const char* b, std::size_t n) {
-  for (std::size_t i = 0; i + 8 < n; i += 8) {
-    if (Load8(a + i) != Load8(b + i)) return false;
-  }
-  return Load8(a + n - 8) == Load8(b + n - 8);
-}
-
-// n characters from `from` to `to`, eight at a time; n at least 8.
-void CopyCharacters(char* to, const char* from, std::size_t n) {
-  for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
-  std::memcpy(to + n - 8, from + n - 8, 8);
-}
 
 // How many of the eight characters in word (the first in its lowest byte)
 // are digits before the first that is not. A byte of 0xFA or more carries

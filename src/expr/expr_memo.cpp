@@ -6,6 +6,7 @@
 
 #include "expr/expr_evaluator.h"
 #include "expr/expr_tables.h"
+#include "expr/text_words.h"
 
 namespace calctool {
 
@@ -47,7 +48,7 @@ void CExprMemo::Seal(const char* text, std::size_t size) {
       at = w * 8 + to;
     }
   }
-  isChanging_.assign(numbers_.size(), false);
+  isChanging_.assign(numbers_.size(), 0);
   holds_ = true;
 }
 
@@ -71,15 +72,18 @@ bool CExprMemo::Widen(const char* text) {
   bool added = false;
   for (std::size_t k = 0; k < numbers_.size(); ++k) {
     const Number& number = numbers_[k];
-    if (isChanging_[k] || std::memcmp(text + number.start, text_.data() + number.start, number.length) == 0)
+    const char* const now = text + number.start;
+    const char* const before = text_.data() + number.start;
+    if (isChanging_[k] != 0 || (number.length >= 8 ? SameCharacters(now, before, number.length)
+                                                   : std::memcmp(now, before, number.length) == 0))
       continue;
-    isChanging_[k] = true;
+    isChanging_[k] = 1;
     added = true;
   }
   if (added) {
     changing_.clear();
     for (std::size_t k = 0; k < numbers_.size(); ++k) {
-      if (isChanging_[k]) changing_.push_back(static_cast<std::uint16_t>(k));
+      if (isChanging_[k] != 0) changing_.push_back(static_cast<std::uint16_t>(k));
     }
   }
   return true;

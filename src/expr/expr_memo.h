@@ -91,7 +91,7 @@ class CExprMemo {
   // The numbers that changed from one text to the next so far (the trial
   // values), ascending, and whether each number is among them.
   std::vector<std::uint16_t> changing_;
-  std::vector<bool> isChanging_;
+  std::vector<std::uint8_t> isChanging_;
   // While recording: where the last token ended and whether it was a
   // number or a name.
   std::size_t lastTokenEnd_ = 0;

@@ -1,0 +1,31 @@
+// Characters of the evaluator's texts taken eight at a time, as one 64-bit
+// word: the first character in the lowest byte.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace calctool::expr {
+
+inline std::uint64_t Load8(const char* p) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// Whether the n characters at a and b are the same; n at least 8.
+inline bool SameCharacters(const char* a, const char* b, std::size_t n) {
+  for (std::size_t i = 0; i + 8 < n; i += 8) {
+    if (Load8(a + i) != Load8(b + i)) return false;
+  }
+  return Load8(a + n - 8) == Load8(b + n - 8);
+}
+
+// n characters from `from` to `to`; n at least 8.
+inline void CopyCharacters(char* to, const char* from, std::size_t n) {
+  for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
+  std::memcpy(to + n - 8, from + n - 8, 8);
+}
+
+}  // namespace calctool::expr
