@@ -85,61 +85,58 @@ void CExprMemo::Reduced(int top, int rule, int pops) {
     return;
   }
   const Entry* const popped = &entries_[place];
-  const auto shape = [&](std::initializer_list<Carries> expected) {
-    if (static_cast<int>(expected.size()) != pops) return false;
-    const Entry* entry = popped;
-    for (const Carries carries : expected) {
-      if ((entry++)->carries != carries) return false;
-    }
-    return true;
-  };
+  const auto is = [popped](int i, Carries carries) { return popped[i].carries == carries; };
   constexpr Carries O = Carries::kOperand;
   constexpr Carries N = Carries::kNothing;
 
   Op op{OpKind::kAdd, popped[0].slot, 0, static_cast<std::uint16_t>(place)};
   bool fits = false;
   switch (rule) {
-    case 1: op.kind = OpKind::kAdd; break;       // E -> E + T
-    case 2: op.kind = OpKind::kSubtract; break;  // E -> E - T
-    case 4: op.kind = OpKind::kMultiply; break;  // T -> T * Q
-    case 5: op.kind = OpKind::kDivide; break;    // T -> T / Q
-    case 7: op.kind = OpKind::kPower; break;     // Q -> P ^ Q
-    case 100: op.kind = OpKind::kModulo; break;  // M -> M MOD Q
-    case 9:                                      // P -> - U
+    case 1:  // E -> E + T
+    case 2:  // E -> E - T
+    case 4:  // T -> T * Q
+    case 5:  // T -> T / Q
+    case 7:  // Q -> P ^ Q
+    case 100:  // M -> M MOD Q
+      op.kind = rule == 1   ? OpKind::kAdd
+                : rule == 2 ? OpKind::kSubtract
+                : rule == 4 ? OpKind::kMultiply
+                : rule == 5 ? OpKind::kDivide
+                : rule == 7 ? OpKind::kPower
+                            : OpKind::kModulo;
+      op.right = popped[2].slot;
+      fits = pops == 3 && is(0, O) && is(1, N) && is(2, O);
+      break;
+    case 9:  // P -> - U
       op.kind = OpKind::kNegate;
       op.right = popped[1].slot;
-      fits = shape({N, O});
+      fits = pops == 2 && is(0, N) && is(1, O);
       break;
     case 14:  // F -> ( E ): the operand where it lies
-      if (!shape({N, O, N})) {
-        fits_ = false;
-      } else {
+      if (pops == 3 && is(0, N) && is(1, O) && is(2, N)) {
         entries_[place] = popped[1];
+      } else {
+        fits_ = false;
       }
       return;
     case 16:  // F -> function ( E ); left is the name
       op.kind = OpKind::kFunction;
       op.right = popped[2].slot;
-      fits = shape({Carries::kName, N, O, N});
+      fits = pops == 4 && is(0, Carries::kName) && is(1, N) && is(2, O) && is(3, N);
       break;
     default:
-      fits_ = false;
-      return;
-  }
-  if (op.kind != OpKind::kNegate && op.kind != OpKind::kFunction) {
-    op.right = popped[2].slot;
-    fits = shape({O, N, O});
+      break;
   }
   // The place's slot must not be an operand still waiting below it.
   for (int i = 1; fits && i < place; ++i) {
-    if (entries_[i].carries == Carries::kOperand && entries_[i].slot == op.result) fits = false;
+    if (entries_[i].carries == O && entries_[i].slot == op.result) fits = false;
   }
   if (!fits) {
     fits_ = false;
     return;
   }
   ops_.push_back(op);
-  entries_[place] = {Carries::kOperand, op.result};
+  entries_[place] = {O, op.result};
 }
 
 void CExprMemo::Seal(const char* text, std::size_t size, int top) {
