@@ -219,14 +219,14 @@ void CExprEvaluator::Parse() {
       stack_[++top] = {step.arg, at.value, at.name};
       below = step.top;
       state = step.arg;
-      if constexpr (kRecord) memo_->steps_.push_back({CExprMemo::StepKind::kShift, 0, static_cast<std::uint16_t>(lookahead)});
+      if constexpr (kRecord) memo_->Shifted(top, lookahead);
       lookahead = NextToken(at, text, size);
       if constexpr (kRecord) RecordToken(lookahead, at);
     } else if (step.kind == ActionKind::kReduce) {
       // A rule that combines entries: pop them (the renamed top among them),
       // leave the result in the registers, push the goto state with it.
       const StackEntry* popped = &stack_[top - step.pops + 1];  // popped[0] is the deepest
-      if constexpr (kRecord) memo_->steps_.push_back({CExprMemo::StepKind::kReduce, step.pops, step.arg});
+      if constexpr (kRecord) memo_->Reduced(top, step.arg, step.pops);
       const StepResult result = ApplyRule(step.arg, popped);
       // Not a number (infinity minus infinity, say) is never a result.
       if (!result.ok || std::isnan(result.value)) mathError_ = 1;
@@ -259,7 +259,7 @@ void CExprEvaluator::Parse() {
     }
   }
   if constexpr (kRecord) {
-    if (accepted) memo_->Seal(text, size);
+    if (accepted) memo_->Seal(text, size, top);
   }
   top_ = top;
   lookahead_ = lookahead;
@@ -269,23 +269,17 @@ void CExprEvaluator::Parse() {
   tokenLength_ = static_cast<std::uint16_t>(at.length);
 }
 
-// What a token read while recording puts into the registers, and where it
-// lies when it is a number.
+// A token read while recording: where a number or name lies, and what it
+// puts into the registers.
 void CExprEvaluator::RecordToken(int code, const Cursor& at) {
-  CExprMemo& memo = *memo_;
   const std::size_t start = at.pos - at.length;
-  const bool joined = memo.lastTokenWord_ && memo.lastTokenEnd_ == start;
   if (code == kTokenNumber) {
-    memo.steps_.push_back({CExprMemo::StepKind::kReadNumber, 0, static_cast<std::uint16_t>(memo.numbers_.size())});
-    memo.numbers_.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(at.length), joined});
-    memo.values_.push_back(at.value);
+    memo_->ReadNumber(start, at.pos, at.value);
   } else if (code == kTokenFunction) {
-    memo.steps_.push_back({CExprMemo::StepKind::kReadName, 0, static_cast<std::uint16_t>(memo.names_.size())});
-    memo.names_.push_back(at.name);
+    memo_->ReadName(at.pos, at.name);
+  } else {
+    memo_->ReadOther(at.pos, code == kTokenMod);  // MOD is a name too
   }
-  // Only the scanners of numbers and names read on past a token's end.
-  memo.lastTokenWord_ = code == kTokenNumber || code == kTokenFunction || code == kTokenMod;
-  memo.lastTokenEnd_ = at.pos;
 }
 
 // The remembered parse's arithmetic on this text, when the text has the
@@ -329,13 +323,13 @@ bool CExprEvaluator::Replay() {
     const char next = at[length];
     if (lastLong >= 0 && memo.numbers_[lastLong].length == length && IsDigit(at[length - 1]) && !IsDigit(next) &&
         next != '.' && next != 'E' && next != 'e' && SameCharacters(at, text + memo.numbers_[lastLong].start, length)) {
-      values[k] = values[lastLong];
+      values[CExprMemo::kMaxEntries + k] = values[CExprMemo::kMaxEntries + lastLong];
       continue;
     }
     if (!IsDigit(at[0]) && at[0] != '.') return false;
     Cursor scan{number.start, 0, 0.0, nullptr};
     if (ScanNumber(scan) != kTokenNumber || scan.length != length) return false;
-    values[k] = scan.value;
+    values[CExprMemo::kMaxEntries + k] = scan.value;
     if (length >= 8) lastLong = k;
   }
 

@@ -1,7 +1,6 @@
 #include "expr/expr_memo.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "expr/expr_evaluator.h"
@@ -13,27 +12,137 @@ namespace calctool {
 using namespace expr;
 
 void CExprMemo::Clear(std::size_t size) {
+  static_assert(kMaxEntries == CExprEvaluator::kStackSize);
   holds_ = false;
   text_.clear();
   numbers_.clear();
   values_.clear();
   names_.clear();
-  steps_.clear();
   ops_.clear();
   changing_.clear();
+  // A term of a price equation ("5.000000/(1+x)^1.000000+") is some 58
+  // characters, 4 numbers and 4 operations.
+  numbers_.reserve(size / 8);
+  values_.reserve(kMaxEntries + size / 8);
+  values_.assign(kMaxEntries, 0.0);  // the places' slots
+  ops_.reserve(size / 8);
+  entries_[0] = {Carries::kNothing, 0};  // the entry the parse starts on
+  fits_ = true;
+  lastNumber_ = -1;
+  lastName_ = -1;
   lastTokenEnd_ = 0;
   lastTokenWord_ = false;
-  // A term of a price equation ("5.000000/(1+x)^1.000000+") is some 58
-  // characters, 4 numbers and 20 steps.
-  steps_.reserve(size / 2);
-  numbers_.reserve(size / 8);
-  values_.reserve(size / 8 + CExprEvaluator::kStackSize);
-  ops_.reserve(size / 16);
 }
 
-void CExprMemo::Seal(const char* text, std::size_t size) {
-  if (!Compile()) return;
-  values_.resize(numbers_.size() + CExprEvaluator::kStackSize);
+void CExprMemo::ReadNumber(std::size_t start, std::size_t end, double value) {
+  lastNumber_ = static_cast<int>(numbers_.size());
+  numbers_.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(end - start),
+                      lastTokenWord_ && lastTokenEnd_ == start});
+  values_.push_back(value);
+  lastTokenEnd_ = end;
+  lastTokenWord_ = true;
+}
+
+void CExprMemo::ReadName(std::size_t end, const char* name) {
+  lastName_ = static_cast<int>(names_.size());
+  names_.push_back(name);
+  lastTokenEnd_ = end;
+  lastTokenWord_ = true;
+}
+
+void CExprMemo::ReadOther(std::size_t end, bool word) {
+  lastTokenEnd_ = end;
+  lastTokenWord_ = word;
+}
+
+void CExprMemo::Shifted(int top, int code) {
+  if (top <= 0 || top >= static_cast<int>(kMaxEntries)) {
+    fits_ = false;
+    return;
+  }
+  Entry& entry = entries_[top];
+  if (code == kTokenNumber) {
+    if (lastNumber_ < 0) fits_ = false;
+    entry = {Carries::kOperand, static_cast<std::uint16_t>(kMaxEntries + std::max(lastNumber_, 0))};
+  } else if (code == kTokenFunction) {
+    if (lastName_ < 0) fits_ = false;
+    entry = {Carries::kName, static_cast<std::uint16_t>(std::max(lastName_, 0))};
+  } else {
+    entry = {Carries::kNothing, 0};
+  }
+}
+
+// Each rule of expr_tables.h that combines entries must find its shape -
+// the operands where it reads them - and becomes an operation from the
+// operands' slots to the slot of the place its result takes (a parenthesis
+// leaves the operand where it lies).
+void CExprMemo::Reduced(int top, int rule, int pops) {
+  lastNumber_ = -1;
+  lastName_ = -1;
+  const int place = top - pops + 1;
+  if (!fits_ || place < 1 || top >= static_cast<int>(kMaxEntries)) {
+    fits_ = false;
+    return;
+  }
+  const Entry* const popped = &entries_[place];
+  const auto is = [popped](int i, Carries carries) { return popped[i].carries == carries; };
+  constexpr Carries O = Carries::kOperand;
+  constexpr Carries N = Carries::kNothing;
+
+  Op op{OpKind::kAdd, popped[0].slot, 0, static_cast<std::uint16_t>(place)};
+  bool fits = false;
+  switch (rule) {
+    case 1:  // E -> E + T
+    case 2:  // E -> E - T
+    case 4:  // T -> T * Q
+    case 5:  // T -> T / Q
+    case 7:  // Q -> P ^ Q
+    case 100:  // M -> M MOD Q
+      op.kind = rule == 1   ? OpKind::kAdd
+                : rule == 2 ? OpKind::kSubtract
+                : rule == 4 ? OpKind::kMultiply
+                : rule == 5 ? OpKind::kDivide
+                : rule == 7 ? OpKind::kPower
+                            : OpKind::kModulo;
+      op.right = popped[2].slot;
+      fits = pops == 3 && is(0, O) && is(1, N) && is(2, O);
+      break;
+    case 9:  // P -> - U
+      op.kind = OpKind::kNegate;
+      op.right = popped[1].slot;
+      fits = pops == 2 && is(0, N) && is(1, O);
+      break;
+    case 14:  // F -> ( E ): the operand where it lies
+      if (pops == 3 && is(0, N) && is(1, O) && is(2, N)) {
+        entries_[place] = popped[1];
+      } else {
+        fits_ = false;
+      }
+      return;
+    case 16:  // F -> function ( E ); left is the name
+      op.kind = OpKind::kFunction;
+      op.right = popped[2].slot;
+      fits = pops == 4 && is(0, Carries::kName) && is(1, N) && is(2, O) && is(3, N);
+      break;
+    default:
+      break;
+  }
+  // The place's slot must not be an operand still waiting below it.
+  for (int i = 1; fits && i < place; ++i) {
+    if (entries_[i].carries == O && entries_[i].slot == op.result) fits = false;
+  }
+  if (!fits) {
+    fits_ = false;
+    return;
+  }
+  ops_.push_back(op);
+  entries_[place] = {O, op.result};
+}
+
+void CExprMemo::Seal(const char* text, std::size_t size, int top) {
+  // Accepted with the whole expression on top of the starting entry.
+  if (!fits_ || top != 1 || entries_[1].carries != Carries::kOperand) return;
+  resultSlot_ = entries_[1].slot;
   text_.assign(text, size);
   fixedBytes_.assign((size + 7) / 8, ~std::uint64_t{0});
   for (const Number& number : numbers_) {
@@ -60,8 +169,8 @@ bool CExprMemo::Widen(const char* text) {
     std::uint64_t before = 0;
     const std::size_t at = 8 * w;
     if (at + 8 <= size) {
-      std::memcpy(&now, text + at, 8);
-      std::memcpy(&before, text_.data() + at, 8);
+      now = Load8(text + at);
+      before = Load8(text_.data() + at);
     } else {
       std::memcpy(&now, text + at, size - at);
       std::memcpy(&before, text_.data() + at, size - at);
@@ -86,119 +195,6 @@ bool CExprMemo::Widen(const char* text) {
       if (isChanging_[k] != 0) changing_.push_back(static_cast<std::uint16_t>(k));
     }
   }
-  return true;
-}
-
-// Runs the recorded steps on what the entries hold rather than on values:
-// an operand (in a slot: a number's, or the result reduced at its place on
-// the stack), a function name, or a token that carries nothing (an
-// operator, a parenthesis). Each reduction must find its rule's shape -
-// the operands where the rule reads them - and becomes an operation from
-// the operands' slots to the slot of the place its result takes.
-bool CExprMemo::Compile() {
-  enum class Holds : std::uint8_t { kNothing, kOperand, kName };
-  struct Entry {
-    Holds holds;
-    std::uint16_t slot;  // an operand's slot, or a name's index
-  };
-  // What the registers were last written by: a number or name read (its
-  // index), or a reduction.
-  constexpr int kWrittenByReduction = -1;
-  int valueFrom = kWrittenByReduction;
-  int nameFrom = kWrittenByReduction;
-
-  // The parse's stack never held more entries than this.
-  std::array<Entry, CExprEvaluator::kStackSize> stack;
-  std::size_t depth = 1;
-  stack[0] = {Holds::kNothing, 0};  // the entry the parse starts on
-  const std::size_t firstPlaceSlot = numbers_.size();
-  const auto push = [&](Holds holds, std::uint16_t slot) {
-    if (depth == stack.size()) return false;
-    stack[depth++] = {holds, slot};
-    return true;
-  };
-  // Whether the top entries hold, from the deepest up, these.
-  const auto shape = [&](std::initializer_list<Holds> expected) {
-    if (depth < expected.size() + 1) return false;
-    const Entry* entry = &stack[depth - expected.size()];
-    for (const Holds holds : expected) {
-      if ((entry++)->holds != holds) return false;
-    }
-    return true;
-  };
-  constexpr Holds O = Holds::kOperand;
-  constexpr Holds N = Holds::kNothing;
-
-  for (const Step& step : steps_) {
-    switch (step.kind) {
-      case StepKind::kReadNumber:
-        valueFrom = step.arg;
-        break;
-      case StepKind::kReadName:
-        nameFrom = step.arg;
-        break;
-      case StepKind::kShift:
-        if (step.arg == kTokenNumber) {
-          if (valueFrom == kWrittenByReduction || !push(Holds::kOperand, static_cast<std::uint16_t>(valueFrom)))
-            return false;
-        } else if (step.arg == kTokenFunction) {
-          if (nameFrom == kWrittenByReduction || !push(Holds::kName, static_cast<std::uint16_t>(nameFrom)))
-            return false;
-        } else if (!push(Holds::kNothing, 0)) {
-          return false;
-        }
-        break;
-      case StepKind::kReduce: {
-        // The rules of expr_tables.h that combine entries.
-        if (depth < step.pops + 1u) return false;
-        const Entry* const popped = &stack[depth - step.pops];
-        Op op{OpKind::kAdd, 0, 0, 0};
-        bool fits = step.pops == 3 && shape({O, N, O});
-        switch (step.arg) {
-          case 1: op.kind = OpKind::kAdd; break;       // E -> E + T
-          case 2: op.kind = OpKind::kSubtract; break;  // E -> E - T
-          case 4: op.kind = OpKind::kMultiply; break;  // T -> T * Q
-          case 5: op.kind = OpKind::kDivide; break;    // T -> T / Q
-          case 7: op.kind = OpKind::kPower; break;     // Q -> P ^ Q
-          case 100: op.kind = OpKind::kModulo; break;  // M -> M MOD Q
-          case 9:                                      // P -> - U
-            op.kind = OpKind::kNegate;
-            fits = step.pops == 2 && shape({N, O});
-            break;
-          case 14:  // F -> ( E ): the result is the operand, where it lies
-            fits = step.pops == 3 && shape({N, O, N});
-            break;
-          case 16:  // F -> function ( E )
-            op.kind = OpKind::kFunction;
-            fits = step.pops == 4 && shape({Holds::kName, N, O, N});
-            break;
-          default: return false;
-        }
-        if (!fits) return false;
-        std::uint16_t slot = popped[1].slot;  // ( E )
-        if (step.arg != 14) {
-          op.left = popped[0].slot;  // the left operand, or the function's name
-          op.right = step.arg == 9 ? popped[1].slot : popped[2].slot;  // - U, function ( E ), or the right operand
-          const std::size_t place = depth - step.pops;
-          op.result = static_cast<std::uint16_t>(firstPlaceSlot + place);
-          // The place's slot must not be an operand still waiting below.
-          for (std::size_t i = 1; i < place; ++i) {
-            if (stack[i].holds == Holds::kOperand && stack[i].slot == op.result) return false;
-          }
-          ops_.push_back(op);
-          slot = op.result;
-        }
-        depth -= step.pops;
-        push(Holds::kOperand, slot);  // the pops left room
-        valueFrom = kWrittenByReduction;
-        nameFrom = kWrittenByReduction;
-        break;
-      }
-    }
-  }
-  // Accepted with the whole expression on top of the starting entry.
-  if (depth != 2 || stack[1].holds != Holds::kOperand) return false;
-  resultSlot_ = stack[1].slot;
   return true;
 }
 

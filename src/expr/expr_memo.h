@@ -42,21 +42,10 @@ class CExprMemo {
     bool joined;  // follows a number or a name with nothing between
   };
 
-  // The parse as it ran, recorded by the evaluator: a number or function
-  // name read into the registers, the lookahead token shifted, a reduction
-  // by a rule that combines entries.
-  enum class StepKind : std::uint8_t { kReadNumber, kReadName, kShift, kReduce };
-  struct Step {
-    StepKind kind;
-    std::uint8_t pops;   // kReduce
-    std::uint16_t arg;   // kReadNumber: the number; kReadName: the name;
-                         // kShift: the token code; kReduce: the rule
-  };
-
   // The arithmetic of the recorded parse in the order it reduced, on
-  // slots of values_: the numbers' values first (slot k is number k), then
-  // one slot for each place on the parse stack, which holds the result
-  // reduced there. An operand is read where it lies, a parenthesis copies
+  // slots of values_: one for each place on the parse stack, which holds
+  // the result reduced there, then the numbers' values (number k in slot
+  // kMaxEntries + k). An operand is read where it lies, a parenthesis copies
   // nothing.
   enum class OpKind : std::uint8_t { kAdd, kSubtract, kMultiply, kDivide, kPower, kModulo, kNegate, kFunction };
   struct Op {
@@ -66,13 +55,29 @@ class CExprMemo {
     std::uint16_t result;
   };
 
+  // While the evaluator records a parse, what each entry of its stack
+  // carries: an operand (in a slot), a function name (its index in names_),
+  // or a token that carries nothing (an operator, a parenthesis).
+  enum class Carries : std::uint8_t { kNothing, kOperand, kName };
+  struct Entry {
+    Carries carries;
+    std::uint16_t slot;  // an operand's slot, or a name's index
+  };
+  static constexpr std::size_t kMaxEntries = 100;  // the evaluator's stack size
+
+  // The recording, step by step as the parse takes them: a number, a
+  // function name or another token read (ending at `end`; `word` for MOD),
+  // the token at `top` shifted, the rule reduced with the top entry
+  // at `top`. A shape the grammar does not give ends the recording: the
+  // text is then not remembered.
   void Clear(std::size_t size);
-  // Once the evaluator has recorded a parse of `text` that reached its end:
-  // the parse's arithmetic, and which bytes of the text lie outside
-  // numbers. A parse whose entries do not follow the grammar's shapes is
-  // not remembered.
-  void Seal(const char* text, std::size_t size);
-  bool Compile();
+  void ReadNumber(std::size_t start, std::size_t end, double value);
+  void ReadName(std::size_t end, const char* name);
+  void ReadOther(std::size_t end, bool word);
+  void Shifted(int top, int code);
+  void Reduced(int top, int rule, int pops);
+  // Once the parse of `text` has reached its end, `top` its last entry.
+  void Seal(const char* text, std::size_t size, int top);
   // Makes the numbers whose characters differ between text_ and text part
   // of the changing ones. False when a character outside the numbers differs.
   bool Widen(const char* text);
@@ -82,8 +87,7 @@ class CExprMemo {
   std::string text_;  // the text the numbers' values were read from
   std::vector<Number> numbers_;
   std::vector<const char*> names_;  // static function names
-  std::vector<double> values_;  // the numbers' values, then the stack's slots
-  std::vector<Step> steps_;
+  std::vector<double> values_;  // the places' slots, then the numbers' values
   std::vector<Op> ops_;
   std::uint16_t resultSlot_ = 0;
   // Per eight characters of the text, the bytes that lie outside numbers.
@@ -92,10 +96,14 @@ class CExprMemo {
   // values), ascending, and whether each number is among them.
   std::vector<std::uint16_t> changing_;
   std::vector<std::uint8_t> isChanging_;
-  // While recording: where the last token ended and whether it was a
-  // number or a name.
+
+  // While recording.
+  Entry entries_[kMaxEntries];
+  bool fits_ = true;
+  int lastNumber_ = -1;  // the number the value register was read from, or -1 after a reduction
+  int lastName_ = -1;    // the same for the name register
   std::size_t lastTokenEnd_ = 0;
-  bool lastTokenWord_ = false;
+  bool lastTokenWord_ = false;  // a number or a name, which a character after it could have continued
 };
 
 }  // namespace calctool
