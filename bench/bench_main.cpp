@@ -10,5 +10,6 @@ void RegisterYieldBenchmarks();
 int main(int argc, char** argv) {
   calctool::bench::RegisterExprBenchmarks();
   calctool::bench::RegisterYieldBenchmarks();
-  return calctool::bench::RunBenchmarksWithRatios(argc, argv);
+  // Every figure here is one thread computing: compared in CPU time.
+  return calctool::bench::RunBenchmarksWithRatios(argc, argv, calctool::bench::Clock::kThread);
 }

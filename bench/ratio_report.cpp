@@ -27,6 +27,8 @@ std::vector<Ratio>& Ratios() {
 // (the single run's time when it ran once).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  explicit RatioReporter(Clock clock) : clock_(clock) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -34,16 +36,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
       // The registered name, without the iteration and manual-time suffixes.
       const std::string name = run.run_name.function_name;
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians_[name] = run.GetAdjustedRealTime() * UnitScale(run.time_unit);
+        medians_[name] = Time(run);
       } else if (run.run_type == Run::RT_Iteration && !medians_.count(name)) {
-        singles_[name] = run.GetAdjustedRealTime() * UnitScale(run.time_unit);
+        singles_[name] = Time(run);
       }
     }
   }
 
   void PrintRatios() const {
-    std::printf("\n%-46s %13s %13s %8s %8s\n", "ratio (medians)", "ours", "reference", "ratio",
-                "target");
+    std::printf("\n%-46s %13s %13s %8s %8s\n",
+                clock_ == Clock::kThread ? "ratio (medians, CPU time)" : "ratio (medians)", "ours",
+                "reference", "ratio", "target");
     for (const Ratio& r : Ratios()) {
       const double* ours = Find(r.ours);
       const double* reference = Find(r.reference);
@@ -60,6 +63,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  // In nanoseconds.
+  double Time(const Run& run) const {
+    const double time = clock_ == Clock::kThread ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
+    return time * UnitScale(run.time_unit);
+  }
   // To nanoseconds.
   static double UnitScale(benchmark::TimeUnit unit) {
     switch (unit) {
@@ -75,6 +83,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return nullptr;
   }
 
+  Clock clock_;
   std::map<std::string, double> medians_;
   std::map<std::string, double> singles_;
 };
@@ -86,7 +95,7 @@ void AddRatio(const std::string& label, const std::string& ours, const std::stri
   Ratios().push_back({label, ours, reference, target, unit});
 }
 
-int RunBenchmarksWithRatios(int argc, char** argv) {
+int RunBenchmarksWithRatios(int argc, char** argv, Clock clock) {
   std::vector<char*> args(argv, argv + argc);
   // The machine may be shared: repetitions of ours and of the reference are
   // interleaved in random order, so that a busy moment does not fall on one
@@ -100,13 +109,13 @@ int RunBenchmarksWithRatios(int argc, char** argv) {
   if (!repetitionsGiven) {
     args.push_back(repetitions);
     args.push_back(aggregatesOnly);
-    args.push_back(interleave);
   }
+  args.push_back(interleave);
   int count = static_cast<int>(args.size());
   args.push_back(nullptr);
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  RatioReporter reporter;
+  RatioReporter reporter(clock);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
   benchmark::Shutdown();

@@ -16,8 +16,15 @@ namespace calctool::bench {
 void AddRatio(const std::string& label, const std::string& ours, const std::string& reference,
               double target, const std::string& unit = "us");
 
-// Runs the registered benchmarks (7 repetitions, interleaved, unless the
-// command line asks otherwise) and prints the ratios. The return value is main's.
-int RunBenchmarksWithRatios(int argc, char** argv);
+// Which time a ratio compares: the wall clock, or the CPU time of the
+// benchmark's thread - the fairer measure of a single-threaded computation
+// on a shared machine, where a busy neighbour stretches the wall clock of
+// whichever side it happens to meet.
+enum class Clock { kWall, kThread };
+
+// Runs the registered benchmarks (7 repetitions unless the command line
+// asks otherwise, always interleaved) and prints the ratios. The return
+// value is main's.
+int RunBenchmarksWithRatios(int argc, char** argv, Clock clock = Clock::kWall);
 
 }  // namespace calctool::bench

@@ -293,20 +293,18 @@ bool CExprEvaluator::Replay() {
   char* const known = memo.text_.data();
 
   // The numbers that changed before (the trial values) are taken as they
-  // are now; the rest of the text must be as it was. If it is not, the
+  // are now; the text between them must be as it was. If it is not, the
   // numbers that changed join them, unless a character outside the
   // numbers changed: then the tokens may have.
-  for (const std::uint16_t k : memo.changing_) {
-    const CExprMemo::Number& number = memo.numbers_[k];
-    if (number.length >= 8) {
-      CopyCharacters(known + number.start, text + number.start, number.length);
-    } else {
-      std::memcpy(known + number.start, text + number.start, number.length);
-    }
-  }
-  if (std::memcmp(known, text, size) != 0) {
+  for (const CExprMemo::Stretch stretch : memo.unchanging_) {
+    const char* const now = text + stretch.start;
+    const char* const before = known + stretch.start;
+    if (stretch.length >= 8 ? SameCharacters(now, before, stretch.length)
+                            : std::memcmp(now, before, stretch.length) == 0)
+      continue;
     if (!memo.Widen(text)) return false;
     std::memcpy(known, text, size);
+    break;
   }
 
   // Each changing number read afresh: it must still be one number of the

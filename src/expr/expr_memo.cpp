@@ -158,7 +158,20 @@ void CExprMemo::Seal(const char* text, std::size_t size, int top) {
     }
   }
   isChanging_.assign(numbers_.size(), 0);
+  FindUnchanging();
   holds_ = true;
+}
+
+void CExprMemo::FindUnchanging() {
+  unchanging_.clear();
+  std::size_t from = 0;
+  for (const std::uint16_t k : changing_) {
+    const Number& number = numbers_[k];
+    if (number.start > from) unchanging_.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(number.start - from)});
+    from = std::size_t{number.start} + number.length;
+  }
+  if (text_.size() > from)
+    unchanging_.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(text_.size() - from)});
 }
 
 bool CExprMemo::Widen(const char* text) {
@@ -194,6 +207,7 @@ bool CExprMemo::Widen(const char* text) {
     for (std::size_t k = 0; k < numbers_.size(); ++k) {
       if (isChanging_[k] != 0) changing_.push_back(static_cast<std::uint16_t>(k));
     }
+    FindUnchanging();
   }
   return true;
 }

@@ -84,7 +84,7 @@ class CExprMemo {
 
   bool holds_ = false;
   int replays_ = 0;
-  std::string text_;  // the text the numbers' values were read from
+  std::string text_;  // the last text, but for the changing numbers' characters
   std::vector<Number> numbers_;
   std::vector<const char*> names_;  // static function names
   std::vector<double> values_;  // the places' slots, then the numbers' values
@@ -93,9 +93,16 @@ class CExprMemo {
   // Per eight characters of the text, the bytes that lie outside numbers.
   std::vector<std::uint64_t> fixedBytes_;
   // The numbers that changed from one text to the next so far (the trial
-  // values), ascending, and whether each number is among them.
+  // values), ascending, and whether each number is among them; and the
+  // stretches of text between them, which must stay as they were.
+  struct Stretch {
+    std::uint16_t start;
+    std::uint16_t length;
+  };
   std::vector<std::uint16_t> changing_;
   std::vector<std::uint8_t> isChanging_;
+  std::vector<Stretch> unchanging_;
+  void FindUnchanging();
 
   // While recording.
   Entry entries_[kMaxEntries];

@@ -22,10 +22,4 @@ inline bool SameCharacters(const char* a, const char* b, std::size_t n) {
   return Load8(a + n - 8) == Load8(b + n - 8);
 }
 
-// n characters from `from` to `to`; n at least 8.
-inline void CopyCharacters(char* to, const char* from, std::size_t n) {
-  for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
-  std::memcpy(to + n - 8, from + n - 8, 8);
-}
-
 }  // namespace calctool::expr
