@@ -74,6 +74,10 @@ void WriteFifteenDigits(std::uint64_t n, char* out) {
   out[0] = static_cast<char>('0' + n);
 }
 
+// Up to this shift (values from 2^-25 up) the rest of m * 10^15 / 2^q,
+// times 10^15, still fits in 128 bits.
+constexpr int kSplitShiftLimit = 78;
+
 // A value in [0, 1): m * 2^-q exactly, rounded to 30 decimals with ties to
 // even, as the C library rounds the exact binary value in the default mode.
 void WriteUnitValue(double value, char* out) {
@@ -83,6 +87,34 @@ void WriteUnitValue(double value, char* out) {
   const std::uint64_t fraction = bits & ((1ULL << 52) - 1);
   const std::uint64_t m = biased == 0 ? fraction : fraction | (1ULL << 52);
   const int q = biased == 0 ? 1074 : 1075 - biased;  // at least 53 below 1
+
+  if (q <= kSplitShiftLimit) {
+    // m * 10^30 / 2^q = (m * 10^15 / 2^q) * 10^15: the leading 15 digits
+    // and the rest of the first quotient, whose 15 digits and remainder
+    // decide the rounding (10^15 is even, so the last digit's parity is
+    // the trailing part's).
+    const unsigned __int128 first = static_cast<unsigned __int128>(m) * kTenTo15;  // below 2^103
+    auto leading = static_cast<std::uint64_t>(first >> q);
+    const unsigned __int128 mask = (static_cast<unsigned __int128>(1) << q) - 1;
+    const unsigned __int128 second = (first & mask) * kTenTo15;  // below 2^(q + 50)
+    auto trailing = static_cast<std::uint64_t>(second >> q);
+    const unsigned __int128 dropped = second & mask;
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (q - 1);
+    if (dropped > half || (dropped == half && (trailing & 1) != 0)) ++trailing;
+    if (trailing == kTenTo15) {
+      trailing = 0;
+      ++leading;
+    }
+    out[0] = '0';
+    if (leading == kTenTo15) {  // rounds up to 1
+      out[0] = '1';
+      leading = 0;
+    }
+    out[1] = '.';
+    WriteFifteenDigits(leading, out + 2);
+    WriteFifteenDigits(trailing, out + 17);
+    return;
+  }
 
   const unsigned __int128 low = static_cast<unsigned __int128>(m) * kTenTo30Low;
   const unsigned __int128 high = static_cast<unsigned __int128>(m) * kTenTo30High + (low >> 64);

@@ -126,6 +126,7 @@ TEST(WriteTrialValue, WritesWhatTheLibraryWritesWith30Decimals) {
     std::memcpy(&value, &bits, sizeof value);
     values.push_back(value);
     values.push_back(std::ldexp(static_cast<double>(random() >> 33), -31));  // many ties
+    values.push_back(std::ldexp(static_cast<double>(random() >> 11), -53 - static_cast<int>(random() % 30)));
   }
   std::string written;
   for (const double value : values) {
