@@ -1,6 +1,5 @@
 #include "expr/equation_solver.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -54,24 +53,28 @@ constexpr std::uint64_t kTenTo30Low = 0x4674EDEA40000000ULL;
 constexpr unsigned __int128 kTenTo30 = (static_cast<unsigned __int128>(kTenTo30High) << 64) | kTenTo30Low;
 constexpr std::uint64_t kTenTo15 = 1000000000000000ULL;
 
-// "00" to "99".
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
+// n below 10^8 as eight digit characters in one word, the first in the
+// lowest byte: the halves, quarters and digits are split in lanes of one
+// register (x / 100 as x * 10486 >> 20 and x / 10 as x * 103 >> 10 hold
+// for the lanes' ranges).
+std::uint64_t EightDigits(std::uint64_t n) {
+  std::uint64_t x = (n / 10000) | ((n % 10000) << 32);
+  std::uint64_t y = ((x * 10486) >> 20) & 0x0000007F0000007FULL;
+  x = y | ((x - y * 100) << 16);
+  y = ((x * 103) >> 10) & 0x000F000F000F000FULL;
+  x = y | ((x - y * 10) << 8);
+  return x | 0x3030303030303030ULL;
+}
 
-// n below 10^15 as 15 digits, leading zeros written, two at a time.
+// n below 10^15 as 15 digits, leading zeros written.
 void WriteFifteenDigits(std::uint64_t n, char* out) {
-  for (int i = 13; i > 0; i -= 2) {
-    const std::uint64_t pair = n % 100;
-    n /= 100;
-    std::memcpy(out + i, &kDigitPairs[2 * pair], 2);
-  }
-  out[0] = static_cast<char>('0' + n);
+  constexpr std::uint64_t kTenTo8 = 100000000;
+  // The first seven digits: eight with a leading zero, less that zero; the
+  // last eight are written over the byte left free.
+  const std::uint64_t first = EightDigits(n / kTenTo8) >> 8;
+  const std::uint64_t rest = EightDigits(n % kTenTo8);
+  std::memcpy(out, &first, 8);
+  std::memcpy(out + 7, &rest, 8);
 }
 
 // Up to this shift (values from 2^-25 up) the rest of m * 10^15 / 2^q,
