@@ -391,8 +391,13 @@ int CExprEvaluator::ScanNumber(Cursor& at) {
 
   // The text ends in a NUL (a std::string's), which is no digit, point or
   // exponent letter: the loops need no length checks.
-  unsigned __int128 digitsValue = 0;  // wraps past 38 digits, but is then not used
+  // The whole part in 64 bits while it has at most 19 digits, which it
+  // nearly always has; the digits value wraps past 38, but is then not used.
+  constexpr std::size_t kWordDigits = 19;
+  std::uint64_t whole = 0;
   std::size_t pos = start;
+  for (; IsDigit(text[pos]) && pos - start < kWordDigits; ++pos) whole = whole * 10 + static_cast<unsigned>(text[pos] - '0');
+  unsigned __int128 digitsValue = whole;
   for (; IsDigit(text[pos]); ++pos) digitsValue = digitsValue * 10 + static_cast<unsigned>(text[pos] - '0');
   const int digits = static_cast<int>(pos - start);
   const bool hasPoint = text[pos] == '.';
