@@ -10,6 +10,8 @@ void RegisterYieldBenchmarks();
 int main(int argc, char** argv) {
   calctool::bench::RegisterExprBenchmarks();
   calctool::bench::RegisterYieldBenchmarks();
-  // Every figure here is one thread computing: compared in CPU time.
-  return calctool::bench::RunBenchmarksWithRatios(argc, argv, calctool::bench::Clock::kThread);
+  // Every figure here is one thread computing: compared in CPU time, over
+  // 15 repetitions (each side takes microseconds, so they are cheap, and a
+  // shared machine's noise needs them).
+  return calctool::bench::RunBenchmarksWithRatios(argc, argv, calctool::bench::Clock::kThread, 15);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace calctool::bench {
@@ -95,19 +96,19 @@ void AddRatio(const std::string& label, const std::string& ours, const std::stri
   Ratios().push_back({label, ours, reference, target, unit});
 }
 
-int RunBenchmarksWithRatios(int argc, char** argv, Clock clock) {
+int RunBenchmarksWithRatios(int argc, char** argv, Clock clock, int repetitions) {
   std::vector<char*> args(argv, argv + argc);
   // The machine may be shared: repetitions of ours and of the reference are
   // interleaved in random order, so that a busy moment does not fall on one
   // side only.
-  static char repetitions[] = "--benchmark_repetitions=7";
+  std::string repetitionsFlag = "--benchmark_repetitions=" + std::to_string(repetitions);
   static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
   static char interleave[] = "--benchmark_enable_random_interleaving=true";
   bool repetitionsGiven = false;
   for (int i = 1; i < argc; ++i)
     if (std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0) repetitionsGiven = true;
   if (!repetitionsGiven) {
-    args.push_back(repetitions);
+    args.push_back(repetitionsFlag.data());
     args.push_back(aggregatesOnly);
   }
   args.push_back(interleave);

@@ -22,9 +22,9 @@ void AddRatio(const std::string& label, const std::string& ours, const std::stri
 // whichever side it happens to meet.
 enum class Clock { kWall, kThread };
 
-// Runs the registered benchmarks (7 repetitions unless the command line
-// asks otherwise, always interleaved) and prints the ratios. The return
-// value is main's.
-int RunBenchmarksWithRatios(int argc, char** argv, Clock clock = Clock::kWall);
+// Runs the registered benchmarks (`repetitions` of each unless the command
+// line asks otherwise, always interleaved) and prints the ratios. The
+// return value is main's.
+int RunBenchmarksWithRatios(int argc, char** argv, Clock clock = Clock::kWall, int repetitions = 7);
 
 }  // namespace calctool::bench
