@@ -11,7 +11,8 @@
 //   if (!evaluator.Failed()) use(evaluator.Result());
 //
 // An evaluator is built for one evaluation and kept on the caller's stack.
-// Nothing is allocated while evaluating: the parse stack is a fixed array
+// Nothing is allocated while evaluating (but for a memo's record of the
+// parse, below): the parse stack is a fixed array
 // and the names it carries are plain pointers into the static function
 // table, so an entry moves as three words.
 //
