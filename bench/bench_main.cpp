@@ -10,8 +10,9 @@ void RegisterYieldBenchmarks();
 int main(int argc, char** argv) {
   calctool::bench::RegisterExprBenchmarks();
   calctool::bench::RegisterYieldBenchmarks();
-  // Every figure here is one thread computing: compared in CPU time, over
-  // 15 repetitions (each side takes microseconds, so they are cheap, and a
-  // shared machine's noise needs them).
-  return calctool::bench::RunBenchmarksWithRatios(argc, argv, calctool::bench::Clock::kThread, 15);
+  // Every figure here is one thread computing: compared in CPU time. A
+  // shared machine's slow spells last seconds; many short repetitions let
+  // them fall on both sides alike (each side takes microseconds).
+  return calctool::bench::RunBenchmarksWithRatios(argc, argv, calctool::bench::Clock::kThread,
+                                                  {.count = 51, .minSeconds = 0.05});
 }

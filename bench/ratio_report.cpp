@@ -96,21 +96,25 @@ void AddRatio(const std::string& label, const std::string& ours, const std::stri
   Ratios().push_back({label, ours, reference, target, unit});
 }
 
-int RunBenchmarksWithRatios(int argc, char** argv, Clock clock, int repetitions) {
+int RunBenchmarksWithRatios(int argc, char** argv, Clock clock, Repetitions repetitions) {
   std::vector<char*> args(argv, argv + argc);
+  const auto given = [argc, argv](const char* flag) {
+    for (int i = 1; i < argc; ++i)
+      if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return true;
+    return false;
+  };
   // The machine may be shared: repetitions of ours and of the reference are
   // interleaved in random order, so that a busy moment does not fall on one
   // side only.
-  std::string repetitionsFlag = "--benchmark_repetitions=" + std::to_string(repetitions);
+  std::string repetitionsFlag = "--benchmark_repetitions=" + std::to_string(repetitions.count);
+  std::string minTimeFlag = "--benchmark_min_time=" + std::to_string(repetitions.minSeconds);
   static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
   static char interleave[] = "--benchmark_enable_random_interleaving=true";
-  bool repetitionsGiven = false;
-  for (int i = 1; i < argc; ++i)
-    if (std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0) repetitionsGiven = true;
-  if (!repetitionsGiven) {
+  if (!given("--benchmark_repetitions")) {
     args.push_back(repetitionsFlag.data());
     args.push_back(aggregatesOnly);
   }
+  if (repetitions.minSeconds > 0 && !given("--benchmark_min_time")) args.push_back(minTimeFlag.data());
   args.push_back(interleave);
   int count = static_cast<int>(args.size());
   args.push_back(nullptr);

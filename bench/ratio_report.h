@@ -22,9 +22,16 @@ void AddRatio(const std::string& label, const std::string& ours, const std::stri
 // whichever side it happens to meet.
 enum class Clock { kWall, kThread };
 
-// Runs the registered benchmarks (`repetitions` of each unless the command
-// line asks otherwise, always interleaved) and prints the ratios. The
-// return value is main's.
-int RunBenchmarksWithRatios(int argc, char** argv, Clock clock = Clock::kWall, int repetitions = 7);
+// How many repetitions of each benchmark, and how long each runs at the
+// least (0: Google Benchmark's own half second), unless the command line
+// says otherwise.
+struct Repetitions {
+  int count = 7;
+  double minSeconds = 0;
+};
+
+// Runs the registered benchmarks, repetitions always interleaved, and
+// prints the ratios. The return value is main's.
+int RunBenchmarksWithRatios(int argc, char** argv, Clock clock = Clock::kWall, Repetitions repetitions = {});
 
 }  // namespace calctool::bench
