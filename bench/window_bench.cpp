@@ -446,15 +446,20 @@ std::string ChildCommand(const std::string& mode, const std::string& name) {
   return command;
 }
 
+// The one number a child process prints, or -1 when it printed none.
+double ChildResult(const std::string& command) {
+  FILE* child = popen(command.c_str(), "r");
+  double result = -1;
+  if (!child || std::fscanf(child, "%lf", &result) != 1) result = -1;
+  if (child) pclose(child);
+  return result;
+}
+
 // One fresh process per sample: it opens the window once and prints the
 // seconds from the start of the open to the end of the first paint.
 void ColdOpen(benchmark::State& state, const std::string& name) {
   for (auto _ : state) {
-    const std::string command = ChildCommand("cold-open", name);
-    FILE* child = popen(command.c_str(), "r");
-    double seconds = -1;
-    if (!child || std::fscanf(child, "%lf", &seconds) != 1) seconds = -1;
-    if (child) pclose(child);
+    const double seconds = ChildResult(ChildCommand("cold-open", name));
     if (seconds < 0) {
       state.SkipWithError("the cold-open child failed");
       break;
@@ -621,11 +626,7 @@ void ScheduleFill(benchmark::State& state, const std::string& name) {
 // every page, the time counter carrying the KiB.
 void MemoryAfterEveryPage(benchmark::State& state, const std::string& name) {
   for (auto _ : state) {
-    const std::string command = ChildCommand("memory", name);
-    FILE* child = popen(command.c_str(), "r");
-    double kib = -1;
-    if (!child || std::fscanf(child, "%lf", &kib) != 1) kib = -1;
-    if (child) pclose(child);
+    const double kib = ChildResult(ChildCommand("memory", name));
     if (kib < 0) {
       state.SkipWithError("the memory child failed");
       break;

@@ -297,11 +297,7 @@ bool CExprEvaluator::Replay() {
   // numbers that changed join them, unless a character outside the
   // numbers changed: then the tokens may have.
   for (const CExprMemo::Stretch stretch : memo.unchanging_) {
-    const char* const now = text + stretch.start;
-    const char* const before = known + stretch.start;
-    if (stretch.length >= 8 ? SameCharacters(now, before, stretch.length)
-                            : std::memcmp(now, before, stretch.length) == 0)
-      continue;
+    if (SameCharacters(text + stretch.start, known + stretch.start, stretch.length)) continue;
     if (!memo.Widen(text)) return false;
     std::memcpy(known, text, size);
     break;

@@ -196,9 +196,7 @@ bool CExprMemo::Widen(const char* text) {
     const Number& number = numbers_[k];
     const char* const now = text + number.start;
     const char* const before = text_.data() + number.start;
-    if (isChanging_[k] != 0 || (number.length >= 8 ? SameCharacters(now, before, number.length)
-                                                   : std::memcmp(now, before, number.length) == 0))
-      continue;
+    if (isChanging_[k] != 0 || SameCharacters(now, before, number.length)) continue;
     isChanging_[k] = 1;
     added = true;
   }
