@@ -64,8 +64,17 @@ BareLayout CalculatorLayout() {
   for (const TreeItem& item : TreeItems()) {
     if (item.dialogId == 0) continue;
     window.ShowPage(item.index);
-    if (CPage* page = window.PageAt(item.index))
-      out.pages[item.index] = {page->size(), ShapesOf(page)};
+    if (CPage* page = window.PageAt(item.index)) {
+      PageShape& shape = out.pages[item.index] = {page->size(), ShapesOf(page)};
+      // The page's children in the order ShapesOf took them.
+      int place = 0;
+      for (QObject* o : page->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        if (w == page->focusWidget()) shape.focus = place;
+        ++place;
+      }
+    }
   }
   window.OnCancel();
   out.folderIcon = FolderIcon().pixmap(17).toImage();

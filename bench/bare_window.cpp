@@ -1,5 +1,6 @@
 #include "bare_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -111,7 +112,8 @@ bool WriteLayout(const BareLayout& layout, const std::string& path) {
                layout.tree.height(), layout.titleHeight, layout.font.toUtf8().constData(),
                layout.fontFamilies.join('\t').toUtf8().constData());
   for (const auto& [index, page] : layout.pages) {
-    std::fprintf(f, "page\t%d\t%d\t%d\n", index, page.size.width(), page.size.height());
+    std::fprintf(f, "page\t%d\t%d\t%d\t%d\n", index, page.size.width(), page.size.height(),
+                 page.focus);
     WriteShapes(f, page.widgets, 0);
   }
   return std::fclose(f) == 0 && layout.folderIcon.save(QString::fromStdString(path + ".folder.png")) &&
@@ -135,9 +137,10 @@ BareLayout ReadLayout(const std::string& path) {
       out.fontFamilies = parts.mid(9);
       continue;
     }
-    if (parts.size() == 4 && parts[0] == "page") {
+    if (parts.size() == 5 && parts[0] == "page") {
       page = &out.pages[parts[1].toInt()];
       page->size = QSize(parts[2].toInt(), parts[3].toInt());
+      page->focus = parts[4].toInt();
       levels = {&page->widgets};
       continue;
     }
@@ -249,6 +252,7 @@ BareWindow::BareWindow(const BareLayout& layout)
   tree_->setHeaderHidden(true);
   tree_->setRootIsDecorated(false);
   tree_->setIconSize(QSize(17, 17));
+  tree_->setFocusPolicy(Qt::TabFocus);  // a click on it leaves the page's focus alone
   title_ = new BareTitle(this);
   title_->setGeometry(layout.tree.right(), 1, layout.size.width(), layout.titleHeight);
   title_->text = QStringLiteral("综合计算");
@@ -279,15 +283,28 @@ void BareWindow::Show(int index) {
   if (isNew) {
     page = new QWidget(this);
     page->resize(shape->second.size);
-    for (const WidgetShape& w : shape->second.widgets) MakeWidget(w, page);
+    int place = 0;
+    for (const WidgetShape& w : shape->second.widgets) {
+      QWidget* made = MakeWidget(w, page);
+      if (place++ == shape->second.focus) firstFocus_[index] = made;
+    }
     if (index == kLedgerIndex) OpenLedger(page);
   }
-  if (current_ && current_ != page) current_->hide();
+  if (current_ && current_ != page) {
+    // As the calculator does: the focus leaves the old page for the new.
+    if (QWidget* focus = QApplication::focusWidget(); focus && current_->isAncestorOf(focus))
+      focus->clearFocus();
+    current_->hide();
+  }
   if (isNew)
     page->move(tree_->width() + (width() - tree_->width() - page->width()) / 2,
                (height() + title_->height() - page->height()) / 2);
   current_ = page;
   page->show();
+  // Typing goes to the page at once: its first field (or the one that
+  // had the focus last) takes the focus before the page is painted.
+  if (QWidget* focus = page->focusWidget() ? page->focusWidget() : firstFocus_[index])
+    focus->setFocus(Qt::OtherFocusReason);
   page->repaint();
 }
 

@@ -41,6 +41,9 @@ struct WidgetShape {
 struct PageShape {
   QSize size;
   std::vector<WidgetShape> widgets;
+  // The widget (by place in `widgets`) the page gives the keyboard focus
+  // when it is first shown, or -1.
+  int focus = -1;
 };
 
 // What the bare window copies from the calculator's: the window's size, the
@@ -99,6 +102,7 @@ class BareWindow : public QDialog {
   std::array<QTreeWidgetItem*, kPageSlots> items_{};
   std::map<QTreeWidgetItem*, int> indexOf_;
   std::array<QWidget*, kPageSlots> pages_{};
+  std::array<QWidget*, kPageSlots> firstFocus_{};
   QWidget* current_ = nullptr;
   sqlite3* ledger_ = nullptr;  // open while the window lives, as the page's store
 };
