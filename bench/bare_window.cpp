@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -34,7 +35,7 @@ void WriteShapes(FILE* f, const std::vector<WidgetShape>& shapes, int depth) {
     text.replace('\n', ' ').replace('\t', ' ');
     std::fprintf(f, "%d\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%s\n", depth, w.qtClass.c_str(),
                  w.geometry.x(), w.geometry.y(), w.geometry.width(), w.geometry.height(),
-                 w.enabled ? 1 : 0, w.calendarPopup ? 1 : 0, text.toUtf8().constData());
+                 w.enabled ? 1 : 0, w.option ? 1 : 0, text.toUtf8().constData());
     WriteShapes(f, w.children, depth + 1);
   }
 }
@@ -43,17 +44,30 @@ QWidget* MakeWidget(const WidgetShape& shape, QWidget* parent) {
   QWidget* w = nullptr;
   const std::string& c = shape.qtClass;
   if (c == "QLabel") w = new QLabel(shape.text, parent);
-  else if (c == "QPushButton") w = new QPushButton(shape.text, parent);
+  else if (c == "QPushButton") {
+    auto* button = new QPushButton(shape.text, parent);
+    button->setAutoDefault(false);
+    button->setDefault(shape.option);
+    w = button;
+  }
   else if (c == "QCheckBox") w = new QCheckBox(shape.text, parent);
   else if (c == "QRadioButton") w = new QRadioButton(shape.text, parent);
   else if (c == "QLineEdit") w = new QLineEdit(shape.text, parent);
   else if (c == "QGroupBox") w = new QGroupBox(shape.text, parent);
+  else if (c == "QPlainTextEdit") w = new QPlainTextEdit(shape.text, parent);
   else if (c == "QDateTimeEdit" || c == "QDateEdit") {
-    auto* date = new QDateTimeEdit(parent);
-    date->setCalendarPopup(shape.calendarPopup);
+    auto* date = c == "QDateEdit" ? new QDateEdit(parent) : new QDateTimeEdit(parent);
+    date->setCalendarPopup(shape.option);
     w = date;
+  } else if (c == "QTreeWidget") {
+    auto* list = new QTreeWidget(parent);
+    QStringList labels;
+    for (const WidgetShape& column : shape.children) labels << column.text;
+    if (!labels.isEmpty()) list->setHeaderLabels(labels);
+    for (int i = 0; i < static_cast<int>(shape.children.size()); ++i)
+      list->setColumnWidth(i, shape.children[i].geometry.width());
+    w = list;
   }
-  else if (c == "QTreeWidget") w = new QTreeWidget(parent);
   else if (c == "QComboBox") {
     auto* combo = new QComboBox(parent);
     for (const WidgetShape& item : shape.children) combo->addItem(item.text);

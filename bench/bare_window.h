@@ -28,13 +28,16 @@ struct sqlite3;
 namespace calctool::bench {
 
 // One widget of a page: the nearest Qt class, place and text; children for
-// the plain containers only (a compound widget makes its own parts).
+// the plain containers (a compound widget makes its own parts), a drop-down
+// list's entries and a list's columns (their widths in the geometry).
 struct WidgetShape {
   std::string qtClass;
   QRect geometry;
   QString text;
   bool enabled = true;
-  bool calendarPopup = false;  // a date picker that drops down a calendar
+  // A date picker that drops down a calendar; a push button that is its
+  // page's default (drawn as such).
+  bool option = false;
   std::vector<WidgetShape> children;
 };
 
