@@ -270,28 +270,13 @@ void InsertListColumn(QTreeWidget* list, int col, const QString& title, int widt
   ApplyWidths(list);
 }
 
-namespace {
-constexpr Qt::Alignment kRightCell = Qt::AlignRight | Qt::AlignVCenter;
-}  // namespace
-
-void AlignListCell(QTreeWidget* list, QTreeWidgetItem* item, int col) {
-  // Mostly aligned already (AlignListRow): setting it again would tell the
-  // view of a change all the same, and a schedule of 1199 rows sets some
-  // 6,000 cells.
-  if (item->textAlignment(col) == static_cast<int>(kRightCell)) return;
-  const QVector<bool> right = list->property(kRightAligned).value<QVector<bool>>();
-  if (col >= 0 && col < right.size() && right[col]) item->setTextAlignment(col, kRightCell);
-}
-
-void AlignListRow(QTreeWidget* list, QTreeWidgetItem* item) {
-  const QVector<bool> right = list->property(kRightAligned).value<QVector<bool>>();
-  for (int col = 0; col < right.size(); ++col)
-    if (right[col]) item->setTextAlignment(col, kRightCell);
-}
-
-bool ListHasRightAlignedColumn(QTreeWidget* list) {
-  const QVector<bool> right = list->property(kRightAligned).value<QVector<bool>>();
-  return std::find(right.begin(), right.end(), true) != right.end();
+QVariant ListRow::data(int column, int role) const {
+  QVariant own = QTreeWidgetItem::data(column, role);
+  if (role != Qt::TextAlignmentRole || own.isValid()) return own;
+  const QTreeWidget* list = treeWidget();
+  if (!list) return own;
+  QVariant fromColumn = list->headerItem()->data(column, Qt::TextAlignmentRole);
+  return fromColumn.toInt() & Qt::AlignRight ? fromColumn : own;
 }
 
 bool LastClickHitCheckBox(QTreeWidget* list) { return list->property(kHitCheck).toBool(); }

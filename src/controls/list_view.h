@@ -4,10 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <QTreeWidgetItem>
 #include <vector>
 
 class QTreeWidget;
-class QTreeWidgetItem;
 class QWidget;
 
 namespace calctool {
@@ -15,13 +15,15 @@ namespace calctool {
 QTreeWidget* MakeListView(QWidget* parent, bool checkBoxes, bool gridLines = false);
 void InsertListColumn(QTreeWidget* list, int col, const QString& title, int widthPercent,
                       bool alignRight = false);
-// Gives a cell its column's alignment (figures read best right-aligned).
-void AlignListCell(QTreeWidget* list, QTreeWidgetItem* item, int col);
-// Every right-aligned column of a row at once, best before the row is in the
-// list (a row not yet shown tells no view of the change).
-void AlignListRow(QTreeWidget* list, QTreeWidgetItem* item);
-// Whether any column is right-aligned (else rows need no alignment of their own).
-bool ListHasRightAlignedColumn(QTreeWidget* list);
+// A row of a report list. Its cells take their column's alignment (figures
+// read best right-aligned) from the column's header, which carries it: a
+// schedule's 1199 rows then store no alignment per cell, each of which
+// Qt keeps as a list of its own.
+class ListRow : public QTreeWidgetItem {
+ public:
+  ListRow() = default;
+  QVariant data(int column, int role) const override;
+};
 // The widest text of each column among rows being built, measured as they
 // are made: handed to the list just before it takes those rows, it reads
 // none of their cells again to fit its columns.

@@ -267,6 +267,17 @@ bool CPage::Dispatch(Notify code, int id) {
 }
 
 void CPage::OnFocusChanged(QWidget* old, QWidget* now) {
+  // Every page made hears of every focus change in the application: one
+  // that neither leaves nor enters this page is none of its business, and
+  // is told apart before anything is looked up (the calculator's 37 pages
+  // each hear both focus changes of a page switch).
+  // (Its own windows count: a date picker's calendar is one.)
+  const auto inside = [this](const QWidget* w) {
+    for (; w; w = w->parentWidget())
+      if (w == this) return true;
+    return false;
+  };
+  if (!inside(old) && !inside(now)) return;
   // The focus moves as windows close and the application goes; no rule
   // acts on that.
   if (InTeardown(this)) return;

@@ -94,9 +94,8 @@ int CPage::ListInsertRow(int id, int row, std::string_view text) {
   if (!l) return -1;
   const int count = l->topLevelItemCount();
   if (row < 0 || row > count) row = count;
-  auto* item = new QTreeWidgetItem;
+  auto* item = new ListRow;
   item->setText(0, ToQString(text));
-  AlignListRow(l, item);
   if (ListHasCheckBoxes(id)) item->setCheckState(0, Qt::Unchecked);
   l->insertTopLevelItem(row, item);
   return row;
@@ -108,7 +107,6 @@ void CPage::ListSetCell(int id, int row, int col, std::string_view text) {
   if (!l || col < 0 || col >= l->columnCount()) return;
   if (QTreeWidgetItem* item = l->topLevelItem(row)) {
     item->setText(col, ToQString(text));
-    AlignListCell(l, item, col);
   }
 }
 
@@ -137,7 +135,6 @@ void CPage::ListAppendRows(int id, int rows, const std::function<std::string_vie
   if (!l || rows <= 0) return;
   const int columns = l->columnCount();
   const bool checkBoxes = ListHasCheckBoxes(id);
-  const bool rightAligned = ListHasRightAlignedColumn(l);
   QList<QTreeWidgetItem*> items;
   items.reserve(rows);
   QStringList texts;
@@ -151,9 +148,8 @@ void CPage::ListAppendRows(int id, int rows, const std::function<std::string_vie
     }
     // From the last column back: the item makes room for every column at
     // once rather than growing by one column per text.
-    auto* item = new QTreeWidgetItem;
+    auto* item = new ListRow;
     for (int col = columns - 1; col >= 0; --col) item->setText(col, texts[col]);
-    if (rightAligned) AlignListRow(l, item);
     if (checkBoxes) item->setCheckState(0, checked(row) ? Qt::Checked : Qt::Unchecked);
     items.push_back(item);
   }

@@ -24,6 +24,7 @@
 #include "common/table_text.h"
 #include "host/callbacks.h"
 #include "pages/bank/loan_math.h"
+#include "pages/bank/schedule_window.h"
 #include "sample_host.h"
 #include "controls/dialog_template.h"
 #include "controls/dialog_units.h"
@@ -502,6 +503,30 @@ TEST_F(ResultsTest, AListColumnFollowsItsWidestCellThroughEveryChange) {
   page->ListDeleteRow(1043, 3);
   settle();
   EXPECT_EQ(list->columnWidth(kCol), narrow);
+}
+
+// Figures stand right and texts left in every row, however the row came:
+// filled in a batch, inserted one at a time, or a cell set afterwards. Each
+// cell takes its column's alignment, the one its header shows.
+TEST_F(ResultsTest, EveryRowTakesItsColumnsAlignment) {
+  ScheduleWindow window(nullptr, LoanScheduleTable(3, 0, 1000, 340, 0.01));
+  ASSERT_TRUE(window.Create(nullptr));
+  auto* list = qobject_cast<QTreeWidget*>(window.Control(1043));
+  ASSERT_NE(list, nullptr);
+  window.ListInsertRow(1043, 1, "9");
+  window.ListSetCell(1043, 1, 2, "12.000");
+  window.ListAppendRows(1043, {{"10", "1.000", "2.000", "3.000", "4.000"}});
+  ASSERT_EQ(list->topLevelItemCount(), 6);  // three periods, the total, two more
+  ASSERT_EQ(list->columnCount(), 5);
+  for (int c = 0; c < 5; ++c) {
+    const bool columnRight = list->headerItem()->textAlignment(c) & Qt::AlignRight;
+    EXPECT_EQ(columnRight, c > 0) << "column " << c;  // the period left, the figures right
+    for (int r = 0; r < 6; ++r) {
+      const int cell = list->topLevelItem(r)->textAlignment(c);
+      EXPECT_EQ(static_cast<bool>(cell & Qt::AlignRight), columnRight) << "row " << r << " column " << c;
+      if (columnRight) EXPECT_TRUE(cell & Qt::AlignVCenter) << "row " << r << " column " << c;
+    }
+  }
 }
 
 TEST_F(ResultsTest, ListsExportCsvThatReadsBackCellByCell) {

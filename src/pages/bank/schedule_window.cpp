@@ -14,7 +14,11 @@ constexpr int kCombinedTemplate = 1445;
 constexpr auto kAlignLeft = CPage::ColumnAlign::Left;
 constexpr auto kAlignRight = CPage::ColumnAlign::Right;
 
-std::string Amount(double v) { return Format("%.3lf", v); }
+// "%.3lf" and "%d", written without printf: a schedule has up to 1200 rows
+// of five or seven figures, and parsing the format for each was most of
+// the time it took to make the rows.
+std::string Amount(double v) { return FixedText(v, 3); }
+std::string Period(int period) { return std::to_string(period); }
 
 }  // namespace
 
@@ -30,7 +34,7 @@ ScheduleTable LoanScheduleTable(int periods, int method, double amount, double p
   const LoanSchedule schedule = BuildSchedule(method, periods, amount, payment, periodRate);
   table.rows.reserve(schedule.rows.size() + 1);
   for (const ScheduleRow& r : schedule.rows) {
-    table.rows.push_back({Format("%d", r.period), Amount(r.interest), Amount(r.principal),
+    table.rows.push_back({Period(r.period), Amount(r.interest), Amount(r.principal),
                           Amount(r.total), Amount(r.balance)});
   }
   table.rows.push_back({"总计", Amount(schedule.interest), Amount(schedule.principal),
@@ -54,7 +58,7 @@ ScheduleTable CombinedScheduleTable(const CombinedLoan& loan) {
   const CombinedSchedule schedule = BuildCombinedSchedule(loan);
   table.rows.reserve(schedule.rows.size() + 1);
   for (const CombinedScheduleRow& r : schedule.rows) {
-    table.rows.push_back({Format("%d", r.period), Amount(r.commercialPrincipal),
+    table.rows.push_back({Period(r.period), Amount(r.commercialPrincipal),
                           Amount(r.commercialInterest), Amount(r.fundPrincipal),
                           Amount(r.fundInterest), Amount(r.total), Amount(r.balance)});
   }
