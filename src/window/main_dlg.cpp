@@ -110,10 +110,16 @@ void CMainDlg::OnClickTree(QTreeWidgetItem* hit) {
   if (!hit) return;
   for (const TreeItem& item : TreeItems()) {
     if (items_[item.index] != hit) continue;
-    if (IsGroupIndex(item.index)) tree_->setFocus(Qt::MouseFocusReason);
-    else title_->SetText(hit->text(0));
-    hit->setExpanded(!hit->isExpanded());
-    title_->repaint();
+    if (IsGroupIndex(item.index)) {
+      // A group opens or closes; the title and the page stay as they are.
+      tree_->setFocus(Qt::MouseFocusReason);
+      hit->setExpanded(!hit->isExpanded());
+      return;
+    }
+    // A page item has no children to show: toggling its expanded state, as
+    // a group's, would change nothing but have the tree lay out and repaint
+    // every row. The new title is painted in the same pass as the page.
+    title_->SetText(hit->text(0));
     ShowPage(item.index);
     return;
   }
@@ -165,15 +171,17 @@ void CMainDlg::ShowPage(int index) {
   }
   if (focus) focus->setFocus(Qt::OtherFocusReason);
   else page->setFocus();
-  page->repaint();
+  // No repaint here: every widget shown asks for its own paint once the
+  // event loop runs again, so a page painted now was painted a second time
+  // a moment later, whole. It is painted once, with the title and the
+  // tree's new selection, as soon as the click has been handled.
 }
 
 void CMainDlg::SwitchToPage(int index) {
   ShowPage(index);
   QTreeWidgetItem* item = ItemAt(index);
   if (!item || closing_ || currentPage_ != pages_[index]) return;
-  title_->SetText(item->text(0));
-  title_->repaint();
+  title_->SetText(item->text(0));  // painted with the page
   for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
   // The selection moves without taking the focus from the page.
   const QSignalBlocker quiet(tree_);
