@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <cstring>
 
@@ -39,8 +40,13 @@ std::vector<WidgetShape> ShapesOf(const QWidget* parent) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w->isWindow()) continue;
     WidgetShape shape{QtClassOf(w), w->geometry(), TextOf(w), w->isEnabled(), false, {}};
-    if (auto* date = qobject_cast<QDateTimeEdit*>(w)) shape.calendarPopup = date->calendarPopup();
-    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    if (auto* date = qobject_cast<QDateTimeEdit*>(w)) shape.option = date->calendarPopup();
+    if (auto* button = qobject_cast<QPushButton*>(w)) shape.option = button->isDefault();
+    if (auto* list = qobject_cast<QTreeWidget*>(w)) {
+      const QTreeWidgetItem* header = list->headerItem();
+      for (int i = 0; header && !list->isHeaderHidden() && i < list->columnCount(); ++i)
+        shape.children.push_back({"column", QRect(0, 0, list->columnWidth(i), 0), header->text(i), true, false, {}});
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
       for (int i = 0; i < combo->count(); ++i)
         shape.children.push_back({"item", {}, combo->itemText(i), true, false, {}});
     } else if (IsContainer(shape.qtClass)) {
@@ -64,8 +70,17 @@ BareLayout CalculatorLayout() {
   for (const TreeItem& item : TreeItems()) {
     if (item.dialogId == 0) continue;
     window.ShowPage(item.index);
-    if (CPage* page = window.PageAt(item.index))
-      out.pages[item.index] = {page->size(), ShapesOf(page)};
+    if (CPage* page = window.PageAt(item.index)) {
+      PageShape& shape = out.pages[item.index] = {page->size(), ShapesOf(page)};
+      // The page's children in the order ShapesOf took them.
+      int place = 0;
+      for (QObject* o : page->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        if (w == page->focusWidget()) shape.focus = place;
+        ++place;
+      }
+    }
   }
   window.OnCancel();
   out.folderIcon = FolderIcon().pixmap(17).toImage();

@@ -1,5 +1,6 @@
 #include "bare_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -33,7 +35,7 @@ void WriteShapes(FILE* f, const std::vector<WidgetShape>& shapes, int depth) {
     text.replace('\n', ' ').replace('\t', ' ');
     std::fprintf(f, "%d\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%s\n", depth, w.qtClass.c_str(),
                  w.geometry.x(), w.geometry.y(), w.geometry.width(), w.geometry.height(),
-                 w.enabled ? 1 : 0, w.calendarPopup ? 1 : 0, text.toUtf8().constData());
+                 w.enabled ? 1 : 0, w.option ? 1 : 0, text.toUtf8().constData());
     WriteShapes(f, w.children, depth + 1);
   }
 }
@@ -42,17 +44,30 @@ QWidget* MakeWidget(const WidgetShape& shape, QWidget* parent) {
   QWidget* w = nullptr;
   const std::string& c = shape.qtClass;
   if (c == "QLabel") w = new QLabel(shape.text, parent);
-  else if (c == "QPushButton") w = new QPushButton(shape.text, parent);
+  else if (c == "QPushButton") {
+    auto* button = new QPushButton(shape.text, parent);
+    button->setAutoDefault(false);
+    button->setDefault(shape.option);
+    w = button;
+  }
   else if (c == "QCheckBox") w = new QCheckBox(shape.text, parent);
   else if (c == "QRadioButton") w = new QRadioButton(shape.text, parent);
   else if (c == "QLineEdit") w = new QLineEdit(shape.text, parent);
   else if (c == "QGroupBox") w = new QGroupBox(shape.text, parent);
+  else if (c == "QPlainTextEdit") w = new QPlainTextEdit(shape.text, parent);
   else if (c == "QDateTimeEdit" || c == "QDateEdit") {
-    auto* date = new QDateTimeEdit(parent);
-    date->setCalendarPopup(shape.calendarPopup);
+    auto* date = c == "QDateEdit" ? new QDateEdit(parent) : new QDateTimeEdit(parent);
+    date->setCalendarPopup(shape.option);
     w = date;
+  } else if (c == "QTreeWidget") {
+    auto* list = new QTreeWidget(parent);
+    QStringList labels;
+    for (const WidgetShape& column : shape.children) labels << column.text;
+    if (!labels.isEmpty()) list->setHeaderLabels(labels);
+    for (int i = 0; i < static_cast<int>(shape.children.size()); ++i)
+      list->setColumnWidth(i, shape.children[i].geometry.width());
+    w = list;
   }
-  else if (c == "QTreeWidget") w = new QTreeWidget(parent);
   else if (c == "QComboBox") {
     auto* combo = new QComboBox(parent);
     for (const WidgetShape& item : shape.children) combo->addItem(item.text);
@@ -111,7 +126,8 @@ bool WriteLayout(const BareLayout& layout, const std::string& path) {
                layout.tree.height(), layout.titleHeight, layout.font.toUtf8().constData(),
                layout.fontFamilies.join('\t').toUtf8().constData());
   for (const auto& [index, page] : layout.pages) {
-    std::fprintf(f, "page\t%d\t%d\t%d\n", index, page.size.width(), page.size.height());
+    std::fprintf(f, "page\t%d\t%d\t%d\t%d\n", index, page.size.width(), page.size.height(),
+                 page.focus);
     WriteShapes(f, page.widgets, 0);
   }
   return std::fclose(f) == 0 && layout.folderIcon.save(QString::fromStdString(path + ".folder.png")) &&
@@ -135,9 +151,10 @@ BareLayout ReadLayout(const std::string& path) {
       out.fontFamilies = parts.mid(9);
       continue;
     }
-    if (parts.size() == 4 && parts[0] == "page") {
+    if (parts.size() == 5 && parts[0] == "page") {
       page = &out.pages[parts[1].toInt()];
       page->size = QSize(parts[2].toInt(), parts[3].toInt());
+      page->focus = parts[4].toInt();
       levels = {&page->widgets};
       continue;
     }
@@ -249,6 +266,7 @@ BareWindow::BareWindow(const BareLayout& layout)
   tree_->setHeaderHidden(true);
   tree_->setRootIsDecorated(false);
   tree_->setIconSize(QSize(17, 17));
+  tree_->setFocusPolicy(Qt::TabFocus);  // a click on it leaves the page's focus alone
   title_ = new BareTitle(this);
   title_->setGeometry(layout.tree.right(), 1, layout.size.width(), layout.titleHeight);
   title_->text = QStringLiteral("综合计算");
@@ -279,15 +297,28 @@ void BareWindow::Show(int index) {
   if (isNew) {
     page = new QWidget(this);
     page->resize(shape->second.size);
-    for (const WidgetShape& w : shape->second.widgets) MakeWidget(w, page);
+    int place = 0;
+    for (const WidgetShape& w : shape->second.widgets) {
+      QWidget* made = MakeWidget(w, page);
+      if (place++ == shape->second.focus) firstFocus_[index] = made;
+    }
     if (index == kLedgerIndex) OpenLedger(page);
   }
-  if (current_ && current_ != page) current_->hide();
+  if (current_ && current_ != page) {
+    // As the calculator does: the focus leaves the old page for the new.
+    if (QWidget* focus = QApplication::focusWidget(); focus && current_->isAncestorOf(focus))
+      focus->clearFocus();
+    current_->hide();
+  }
   if (isNew)
     page->move(tree_->width() + (width() - tree_->width() - page->width()) / 2,
                (height() + title_->height() - page->height()) / 2);
   current_ = page;
   page->show();
+  // Typing goes to the page at once: its first field (or the one that
+  // had the focus last) takes the focus before the page is painted.
+  if (QWidget* focus = page->focusWidget() ? page->focusWidget() : firstFocus_[index])
+    focus->setFocus(Qt::OtherFocusReason);
   page->repaint();
 }
 

@@ -28,19 +28,25 @@ struct sqlite3;
 namespace calctool::bench {
 
 // One widget of a page: the nearest Qt class, place and text; children for
-// the plain containers only (a compound widget makes its own parts).
+// the plain containers (a compound widget makes its own parts), a drop-down
+// list's entries and a list's columns (their widths in the geometry).
 struct WidgetShape {
   std::string qtClass;
   QRect geometry;
   QString text;
   bool enabled = true;
-  bool calendarPopup = false;  // a date picker that drops down a calendar
+  // A date picker that drops down a calendar; a push button that is its
+  // page's default (drawn as such).
+  bool option = false;
   std::vector<WidgetShape> children;
 };
 
 struct PageShape {
   QSize size;
   std::vector<WidgetShape> widgets;
+  // The widget (by place in `widgets`) the page gives the keyboard focus
+  // when it is first shown, or -1.
+  int focus = -1;
 };
 
 // What the bare window copies from the calculator's: the window's size, the
@@ -99,6 +105,7 @@ class BareWindow : public QDialog {
   std::array<QTreeWidgetItem*, kPageSlots> items_{};
   std::map<QTreeWidgetItem*, int> indexOf_;
   std::array<QWidget*, kPageSlots> pages_{};
+  std::array<QWidget*, kPageSlots> firstFocus_{};
   QWidget* current_ = nullptr;
   sqlite3* ledger_ = nullptr;  // open while the window lives, as the page's store
 };

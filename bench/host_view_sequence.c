@@ -50,6 +50,21 @@ static long peak_resident_kib(void) {
   return kib;
 }
 
+/* HOST_VIEW_SMAPS=PATH keeps a copy of the process's mappings at the peak,
+ * to compare the host's with the bare program's mapping by mapping. */
+static void keep_mappings(void) {
+  const char* path = getenv("HOST_VIEW_SMAPS");
+  if (!path || !*path) return;
+  FILE* in = fopen("/proc/self/smaps", "r");
+  FILE* out = in ? fopen(path, "w") : NULL;
+  char buffer[4096];
+  size_t n;
+  if (out)
+    while ((n = fread(buffer, 1, sizeof buffer, in)) > 0) fwrite(buffer, 1, n, out);
+  if (out) fclose(out);
+  if (in) fclose(in);
+}
+
 int host_view_run(const struct host_view_probe* probe, void (*open)(void), int64_t start_ns,
                   int reopens, const char* until) {
   static int64_t warm[kMaxReopens], warm_cpu[kMaxReopens];
@@ -93,6 +108,7 @@ int host_view_run(const struct host_view_probe* probe, void (*open)(void), int64
       return 1;
     }
     printf(" pages=%d hwm_kib=%ld", pages, peak_resident_kib());
+    keep_mappings();
   }
   printf("\n");
   fflush(stdout);

@@ -13,6 +13,7 @@
 
 #include "controls/context_menus.h"
 #include "controls/field_accessible.h"
+#include "controls/paste_rule.h"
 
 namespace calctool {
 namespace {
@@ -134,6 +135,10 @@ void FieldEdit::ApplyLook() {
 
 QString FieldEdit::ShownText() const {
   return elided_ ? fontMetrics().elidedText(text(), Qt::ElideRight, TextRoom()) : text();
+}
+
+bool FieldEdit::event(QEvent* event) {
+  return RoutePasteEvent(this, event) || QLineEdit::event(event);
 }
 
 void FieldEdit::paintEvent(QPaintEvent* event) {

@@ -11,7 +11,10 @@
 //    many pages a disabled field is where the computed figure is shown
 //    (the page base decides, SetResultInk);
 //  - its context menu (built when asked for) copies, and for an input also
-//    cuts, pastes, deletes and selects.
+//    cuts, pastes, deletes and selects;
+//  - its pastes keep the layer's paste rule (controls/paste_rule.h), taken
+//    in the field's own event handling rather than by a filter object of
+//    its own, one fewer object and filter list per field.
 // The text width is measured only when the text, the size or the font changes.
 #pragma once
 
@@ -43,6 +46,7 @@ class FieldEdit : public QLineEdit {
   bool HasResultInk() const { return resultInk_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;

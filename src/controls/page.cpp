@@ -155,7 +155,6 @@ QWidget* CPage::MakeControl(const ControlTemplate& c) {
       // Without a limit of its own a field would cut a paste silently at
       // the toolkit's 32,767 characters.
       e->setMaxLength(c.maxChars > 0 ? c.maxChars : kDefaultEditMaxChars);
-      AttachPasteRule(e);
       if (c.style & kDigits) AttachDigitsFilter(*this, e);
       return e;
     }

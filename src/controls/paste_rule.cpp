@@ -51,52 +51,41 @@ void Refuse(QWidget* edit) {
   ShowMessage(edit->window(), text);
 }
 
+// The selection paste of X11: the caret went to the pressed point.
+bool MiddleButtonPaste(QWidget* edit, const QMouseEvent* mouse) {
+  if (mouse->button() != Qt::MiddleButton || !IsWritable(edit)) return false;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->supportsSelection()) return false;
+  if (auto* e = qobject_cast<QLineEdit*>(edit)) {
+    e->deselect();
+  } else if (auto* m = qobject_cast<QPlainTextEdit*>(edit)) {
+    m->setTextCursor(m->cursorForPosition(mouse->position().toPoint()));
+  }
+  PasteIntoEdit(edit, clipboard->text(QClipboard::Selection));
+  return true;
+}
+
+// A drop that would not fit is not taken (the pointer shows it); a
+// message box in the middle of a drag would hold the drag up.
+bool RefuseOversizedDrop(QWidget* edit, QDropEvent* drop) {
+  const QMimeData* data = drop->mimeData();
+  if (!data || !data->hasText() || !IsWritable(edit)) return false;
+  const QObject* source = drop->source();
+  if (source && (source == edit || source->parent() == edit)) return false;  // a move within
+  if (Fits(edit, 0, data->text().size())) return false;
+  drop->ignore();
+  return true;
+}
+
+// A multi-line edit's events come through a filter (it takes its mouse and
+// drops on its viewport).
 class PasteRouter : public QObject {
  public:
   explicit PasteRouter(QWidget* edit) : QObject(edit), edit_(edit) {}
 
-  bool eventFilter(QObject*, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::KeyPress:
-        if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste) || !IsWritable(edit_))
-          return false;
-        PasteIntoEdit(edit_, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
-        return true;
-      case QEvent::MouseButtonRelease: return MiddleButtonPaste(static_cast<QMouseEvent*>(e));
-      case QEvent::DragEnter:
-      case QEvent::DragMove:
-      case QEvent::Drop: return RefuseOversizedDrop(static_cast<QDropEvent*>(e));
-      default: return false;
-    }
-  }
+  bool eventFilter(QObject*, QEvent* e) override { return RoutePasteEvent(edit_, e); }
 
  private:
-  // The selection paste of X11: the caret went to the pressed point.
-  bool MiddleButtonPaste(const QMouseEvent* mouse) {
-    if (mouse->button() != Qt::MiddleButton || !IsWritable(edit_)) return false;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection()) return false;
-    if (auto* e = qobject_cast<QLineEdit*>(edit_)) {
-      e->deselect();
-    } else if (auto* m = qobject_cast<QPlainTextEdit*>(edit_)) {
-      m->setTextCursor(m->cursorForPosition(mouse->position().toPoint()));
-    }
-    PasteIntoEdit(edit_, clipboard->text(QClipboard::Selection));
-    return true;
-  }
-
-  // A drop that would not fit is not taken (the pointer shows it); a
-  // message box in the middle of a drag would hold the drag up.
-  bool RefuseOversizedDrop(QDropEvent* drop) {
-    const QMimeData* data = drop->mimeData();
-    if (!data || !data->hasText() || !IsWritable(edit_)) return false;
-    const QObject* source = drop->source();
-    if (source && (source == edit_ || source->parent() == edit_)) return false;  // a move within
-    if (Fits(edit_, 0, data->text().size())) return false;
-    drop->ignore();
-    return true;
-  }
-
   QWidget* edit_;
 };
 
@@ -136,6 +125,20 @@ bool PasteIntoEdit(QWidget* edit, const QString& text) {
   m->setTextCursor(cursor);
   m->ensureCursorVisible();
   return true;
+}
+
+bool RoutePasteEvent(QWidget* edit, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+      if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste) || !IsWritable(edit)) return false;
+      PasteIntoEdit(edit, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+      return true;
+    case QEvent::MouseButtonRelease: return MiddleButtonPaste(edit, static_cast<QMouseEvent*>(e));
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: return RefuseOversizedDrop(edit, static_cast<QDropEvent*>(e));
+    default: return false;
+  }
 }
 
 void AttachPasteRule(QWidget* edit) {

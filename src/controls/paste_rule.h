@@ -15,6 +15,7 @@
 
 #include <QString>
 
+class QEvent;
 class QWidget;
 
 namespace calctool {
@@ -37,7 +38,13 @@ int PasteLimitOf(const QWidget* edit);
 void SetMultiLineLimit(QWidget* edit, int maxChars);
 
 // Routes an edit's paste keys, middle-button paste and drops through
-// PasteIntoEdit. The page base does this for every edit it builds.
+// PasteIntoEdit. The page base does this for every multi-line edit it
+// builds; a FieldEdit routes its own events (RoutePasteEvent).
 void AttachPasteRule(QWidget* edit);
+
+// One event of `edit` by the rule: true when it was taken (a paste done
+// or refused, a drop that would not fit turned away), false when the edit
+// goes on with it.
+bool RoutePasteEvent(QWidget* edit, QEvent* event);
 
 }  // namespace calctool

@@ -156,13 +156,16 @@ void CMainDlg::ShowPage(int index) {
   }
   currentPage_ = page;
   page->show();
-  page->repaint();
+  // The focus goes in before the page is painted, so that its field is
+  // drawn once, focused, and the style keeps no drawing of it without
+  // the focus that is never shown.
   QWidget* focus = page->focusWidget();
   if (!focus) {
     if (int first = page->NextTabId(0)) focus = page->Control(first);
   }
   if (focus) focus->setFocus(Qt::OtherFocusReason);
   else page->setFocus();
+  page->repaint();
 }
 
 void CMainDlg::SwitchToPage(int index) {
