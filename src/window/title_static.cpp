@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHashFunctions>
 #include <QPainter>
 #include <algorithm>
 
@@ -17,6 +18,16 @@ QFont TitleFont(const QFont& base, int cellHeight) {
   // proportion of em to cell: the base is loaded already, where measuring
   // at the cell's size would load a face size only to learn the proportion.
   const int cell = std::max(cellHeight, 1);
+  // Every paint asks for the same size: plain values only, as the dialog
+  // units keep theirs, so that nothing of Qt's is left to destroy when the
+  // window thread ends.
+  thread_local std::size_t lastKey = 0;
+  thread_local int lastCell = 0, lastSize = 0;
+  const std::size_t key = qHash(font.key());
+  if (lastSize > 0 && key == lastKey && cell == lastCell) {
+    font.setPixelSize(lastSize);
+    return font;
+  }
   const int basePixels = std::max(QFontInfo(font).pixelSize(), 1);
   const int baseCell = std::max(QFontMetrics(font).height(), 1);
   const auto cellAt = [&font](int pixels) {
@@ -32,6 +43,9 @@ QFont TitleFont(const QFont& base, int cellHeight) {
     while (size < cell && cellAt(size + 1) <= cell) ++size;
   }
   font.setPixelSize(size);
+  lastKey = key;
+  lastCell = cell;
+  lastSize = size;
   return font;
 }
 
