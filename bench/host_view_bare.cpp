@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <thread>
 
@@ -57,6 +58,12 @@ void OpenOnGuiThread() {
   }).detach();
 }
 
+int64_t ProcessCpuNow() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 const host_view_probe kProbe = {calctool_probe_arm, calctool_probe_wait_painted,
                                 calctool_probe_painted_cpu, calctool_probe_close,
                                 calctool_probe_visit_every_page};
@@ -75,9 +82,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The layout stands for what the calculator has built in: it is read
-  // off the clock.
+  // off the clock, and off the CPU time (some 14 million instructions,
+  // more than a tenth of the cold open's).
   const int64_t readStart = host_view_now();
+  const int64_t readCpuStart = ProcessCpuNow();
   g_layout = calctool::bench::ReadLayout(argv[2]);
+  host_view_leave_out_cpu(ProcessCpuNow() - readCpuStart);
   start += host_view_now() - readStart;
   int result = 0;
   if (onThread) {

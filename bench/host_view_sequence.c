@@ -16,6 +16,10 @@ int64_t host_view_now(void) {
 
 static int64_t later(int64_t a, int64_t b) { return a > b ? a : b; }
 
+static int64_t g_left_out_cpu; /* host_view_leave_out_cpu */
+
+void host_view_leave_out_cpu(int64_t ns) { g_left_out_cpu += ns; }
+
 static int by_value(const void* a, const void* b) {
   const int64_t x = *(const int64_t*)a, y = *(const int64_t*)b;
   return (x > y) - (x < y);
@@ -72,7 +76,8 @@ int host_view_run(const struct host_view_probe* probe, void (*open)(void), int64
   struct timespec cpu;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
   printf("cold=%lld cold_cpu=%lld cold_painted=%lld cold_returned=%lld",
-         (long long)(cold_end - start_ns), (long long)cpu.tv_sec * 1000000000 + cpu.tv_nsec,
+         (long long)(cold_end - start_ns),
+         (long long)cpu.tv_sec * 1000000000 + cpu.tv_nsec - g_left_out_cpu,
          (long long)(g_painted - start_ns), (long long)(g_returned - start_ns));
   if (strcmp(until, "cold") != 0) {
     if (reopens < 1) reopens = 1;

@@ -44,6 +44,11 @@ struct host_view_probe {
 /* Now, on CLOCK_MONOTONIC, in nanoseconds. */
 int64_t host_view_now(void);
 
+/* CPU time the process spent on what the sequence does not measure (the
+ * bare program reading its layout, which stands for what the calculator
+ * has built in): cold_cpu leaves it out, as the wall clock does. */
+void host_view_leave_out_cpu(int64_t ns);
+
 /* `open` opens the window; it is called on the thread that runs the
  * sequence. 0 when every step worked. */
 int host_view_run(const struct host_view_probe* probe, void (*open)(void), int64_t start_ns,

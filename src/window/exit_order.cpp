@@ -119,6 +119,18 @@ bool WriteSlot(const dl_phdr_info* info, uintptr_t slot, uintptr_t value) {
   return true;
 }
 
+// Which of the two names `name` is, if either. The host's thread walks
+// every loaded object's tables before the first window is made, and nearly
+// all the names are mangled C++ ("_Z..."): two letters settle those.
+enum class Routed { None, CxaAtexit, Dlopen };
+
+Routed RoutedName(const char* name) {
+  if (name[0] == '_' && name[1] == '_' && std::strcmp(name, "__cxa_atexit") == 0)
+    return Routed::CxaAtexit;
+  if (name[0] == 'd' && name[1] == 'l' && std::strcmp(name, "dlopen") == 0) return Routed::Dlopen;
+  return Routed::None;
+}
+
 template <class Rel>
 bool RouteRelocations(const dl_phdr_info* info, const Rel* rels, size_t count,
                       const ElfW(Sym)* symbols, const char* names, bool routeDlopen) {
@@ -128,11 +140,11 @@ bool RouteRelocations(const dl_phdr_info* info, const Rel* rels, size_t count,
     if (type != kJumpSlot && type != kGlobDat) continue;
     const ElfW(Sym)& sym = symbols[ELF64_R_SYM(rels[i].r_info)];
     if (sym.st_shndx != SHN_UNDEF) continue;  // the object's own definition
-    const char* name = names + sym.st_name;
+    const Routed routed = RoutedName(names + sym.st_name);
     uintptr_t wrapper = 0;
-    if (std::strcmp(name, "__cxa_atexit") == 0)
+    if (routed == Routed::CxaAtexit)
       wrapper = reinterpret_cast<uintptr_t>(&FollowingCxaAtexit);
-    else if (routeDlopen && std::strcmp(name, "dlopen") == 0)
+    else if (routeDlopen && routed == Routed::Dlopen)
       wrapper = reinterpret_cast<uintptr_t>(&FollowingDlopen);
     else
       continue;
@@ -150,7 +162,7 @@ bool RouteObject(const dl_phdr_info* info) {
       dynamic = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
   if (!dynamic) return true;
   uintptr_t symtab = 0, strtab = 0, jmprel = 0, rela = 0;
-  size_t pltSize = 0, relaSize = 0;
+  size_t pltSize = 0, relaSize = 0, relativeCount = 0;
   ElfW(Sxword) pltKind = DT_RELA;
   bool searchPath = false;
   for (const ElfW(Dyn)* d = dynamic; d->d_tag != DT_NULL; ++d) {
@@ -164,6 +176,7 @@ bool RouteObject(const dl_phdr_info* info) {
       case DT_PLTREL: pltKind = static_cast<ElfW(Sxword)>(d->d_un.d_val); break;
       case DT_RELA: rela = DynamicAddress(info, d->d_un.d_ptr); break;
       case DT_RELASZ: relaSize = d->d_un.d_val; break;
+      case DT_RELACOUNT: relativeCount = d->d_un.d_val; break;
       default: break;
     }
   }
@@ -178,9 +191,14 @@ bool RouteObject(const dl_phdr_info* info) {
   if (jmprel)
     ok = RouteRelocations(info, reinterpret_cast<const ElfW(Rela)*>(jmprel),
                           pltSize / sizeof(ElfW(Rela)), symbols, names, routeDlopen);
+  // The linker puts the relative relocations first and counts them (Qt's
+  // widgets library alone has some 21,000): none of them names a symbol.
+  const size_t relaCount = relaSize / sizeof(ElfW(Rela));
+  const size_t skipped = std::min(relativeCount, relaCount);
   if (rela)
-    ok = RouteRelocations(info, reinterpret_cast<const ElfW(Rela)*>(rela),
-                          relaSize / sizeof(ElfW(Rela)), symbols, names, routeDlopen) && ok;
+    ok = RouteRelocations(info, reinterpret_cast<const ElfW(Rela)*>(rela) + skipped,
+                          relaCount - skipped, symbols, names, routeDlopen) &&
+         ok;
   return ok;
 }
 

@@ -1,6 +1,8 @@
 #include "window/title_static.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QHashFunctions>
 #include <QPainter>
 #include <algorithm>
 
@@ -11,16 +13,39 @@ namespace calctool {
 QFont TitleFont(const QFont& base, int cellHeight) {
   QFont font = base;
   font.setWeight(QFont::Normal);
-  // The height names the whole character cell, not the em: start from the
-  // proportional size, then step down until the cell fits.
+  // The height names the whole character cell, not the em: the largest
+  // pixel size whose cell fits. The search starts from the base font's own
+  // proportion of em to cell: the base is loaded already, where measuring
+  // at the cell's size would load a face size only to learn the proportion.
   const int cell = std::max(cellHeight, 1);
-  font.setPixelSize(cell);
-  const int measured = QFontMetrics(font).height();
-  int size = measured > cell
-                 ? std::max(static_cast<int>(static_cast<long long>(cell) * cell / measured), 1)
-                 : cell;
+  // Every paint asks for the same size: plain values only, as the dialog
+  // units keep theirs, so that nothing of Qt's is left to destroy when the
+  // window thread ends.
+  thread_local std::size_t lastKey = 0;
+  thread_local int lastCell = 0, lastSize = 0;
+  const std::size_t key = qHash(font.key());
+  if (lastSize > 0 && key == lastKey && cell == lastCell) {
+    font.setPixelSize(lastSize);
+    return font;
+  }
+  const int basePixels = std::max(QFontInfo(font).pixelSize(), 1);
+  const int baseCell = std::max(QFontMetrics(font).height(), 1);
+  const auto cellAt = [&font](int pixels) {
+    font.setPixelSize(pixels);
+    return QFontMetrics(font).height();
+  };
+  int size = static_cast<int>(std::clamp(
+      (2LL * cell * basePixels + baseCell) / (2LL * baseCell), 1LL, static_cast<long long>(cell)));
+  if (cellAt(size) > cell) {
+    while (size > 1 && cellAt(--size) > cell) {
+    }
+  } else {
+    while (size < cell && cellAt(size + 1) <= cell) ++size;
+  }
   font.setPixelSize(size);
-  while (size > 1 && QFontMetrics(font).height() > cell) font.setPixelSize(--size);
+  lastKey = key;
+  lastCell = cell;
+  lastSize = size;
   return font;
 }
 
