@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVector>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace calctool {
@@ -179,8 +180,19 @@ class GridLineDelegate : public QStyledItemDelegate {
              const QModelIndex& index) const override {
     QStyledItemDelegate::paint(painter, option, index);
     const QRect r = option.rect;
+    const QColor line = option.palette.color(QPalette::Midlight);
+    const QTransform& toDevice = painter->deviceTransform();
+    if (toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::floor(toDevice.dx()) &&
+        toDevice.dy() == std::floor(toDevice.dy()) &&
+        !painter->testRenderHint(QPainter::Antialiasing)) {
+      // Each pixel a whole device pixel: the one-pixel pen covers exactly
+      // these rectangles, which are filled without the pen's stroking.
+      painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), line);
+      painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
+      return;
+    }
     painter->save();
-    painter->setPen(option.palette.color(QPalette::Midlight));
+    painter->setPen(line);
     painter->drawLine(r.topRight(), r.bottomRight());
     painter->drawLine(r.bottomLeft(), r.bottomRight());
     painter->restore();
