@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   void* module = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
-  void* probe_library = module ? dlopen(argv[2], RTLD_NOW | RTLD_LOCAL) : NULL;
+  /* The probe is the measurement's own: the bare programs link it, bound
+   * lazily as a program's libraries are, and so is it here. */
+  void* probe_library = module ? dlopen(argv[2], RTLD_LAZY | RTLD_LOCAL) : NULL;
   if (!probe_library) {
     fprintf(stderr, "%s\n", dlerror());
     return 2;
