@@ -14,7 +14,9 @@
 // and the first two again in CPU time (host_view_sequence.h), which a busy
 // machine disturbs far less than the wall clock.
 //
-// Samples of the three alternate in random order within the run. Runs on
+// Samples of the three alternate in random order within the run. A fourth
+// side, the host loading the module lazily bound (calctool-host-view
+// --lazy), is timed for the cold open only. Runs on
 // Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
@@ -59,6 +61,8 @@ std::vector<std::string> CommandOf(const std::string& side, int64_t start, const
   const std::string tail[] = {std::to_string(start), std::to_string(kReopens), until};
   std::vector<std::string> argv;
   if (side == "host") argv = {CALCTOOL_HOST_VIEW_HOST, CALCTOOL_MODULE_PATH, CALCTOOL_PROBE_PATH};
+  else if (side == "host_lazy")
+    argv = {CALCTOOL_HOST_VIEW_HOST, "--lazy", CALCTOOL_MODULE_PATH, CALCTOOL_PROBE_PATH};
   else argv = {CALCTOOL_HOST_VIEW_BARE, side == "bare_main" ? "main" : "thread", LayoutFile()};
   argv.insert(argv.end(), std::begin(tail), std::end(tail));
   return argv;
@@ -67,7 +71,7 @@ std::vector<std::string> CommandOf(const std::string& side, int64_t start, const
 // One sample: the child's figures by name, empty when it failed. The clock
 // starts just before the child is spawned (no shell in between).
 std::map<std::string, double> Sample(const std::string& side, const char* until) {
-  if (side != "host") LayoutFile();  // written before the clock starts
+  if (side.rfind("host", 0) != 0) LayoutFile();  // written before the clock starts
   int out[2];
   if (pipe(out) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -124,10 +128,12 @@ void Measure(benchmark::State& state, const std::string& side, const char* until
 }
 
 void Register() {
-  const char* const sides[] = {"host", "bare_thread", "bare_main"};
+  const char* const sides[] = {"host", "bare_thread", "bare_main", "host_lazy"};
   const auto add = [&](const std::string& bench, const char* until, const char* figure,
                        double scale, int iterations) {
     for (const char* side : sides) {
+      // The lazily bound host shows what the binding costs the first opening.
+      if (std::strcmp(side, "host_lazy") == 0 && bench.rfind("cold_open", 0) != 0) continue;
       benchmark::RegisterBenchmark((bench + "/" + side).c_str(), Measure, std::string(side),
                                    until, figure, scale)
           ->UseManualTime()
@@ -149,6 +155,9 @@ void Register() {
   AddRatio("host cold open / bare, GUI on main thread", "cold_open/host", "cold_open/bare_main", 0);
   AddRatio("host warm reopen / bare, GUI on main thread", "warm_reopen/host", "warm_reopen/bare_main", 0);
   AddRatio("host peak memory / bare, GUI on main thread", "memory/host", "memory/bare_main", 0, "KiB");
+  // The module loaded with RTLD_LAZY: the host's RTLD_NOW binding left out.
+  AddRatio("host, lazily bound, cold open / 2nd thread", "cold_open/host_lazy", "cold_open/bare_thread", 0);
+  AddRatio("  in CPU time", "cold_open_cpu/host_lazy", "cold_open_cpu/bare_thread", 0);
 }
 
 }  // namespace

@@ -5,10 +5,18 @@
  * watches the window thread (host_view_probe.h); the figures are the
  * sequence's (host_view_sequence.h).
  *
- *   calctool-host-view MODULE PROBE START_NS REOPENS UNTIL
+ *   calctool-host-view [--lazy] MODULE PROBE START_NS REOPENS UNTIL
+ *
+ * The module is loaded with RTLD_NOW, as a host that wants a missing
+ * symbol to fail the load rather than a later call does: the loader then
+ * binds every call slot of every library that comes in with the module
+ * before dlopen returns, where a program binds its libraries' slots as it
+ * first calls through them. --lazy loads it with RTLD_LAZY instead, to
+ * show what that binding costs the first opening.
  */
 #include <dlfcn.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "calctool/calctool.h"
 #include "host_view_sequence.h"
@@ -43,12 +51,16 @@ int main(int argc, char** argv) {
   int64_t start_ns = 0;
   int reopens = 0;
   const char* until = NULL;
+  const int lazy = argc == 7 && strcmp(argv[1], "--lazy") == 0;
+  if (lazy) --argc, ++argv;
   if (argc != 6 || host_view_arguments(argc, argv, &start_ns, &reopens, &until) != 0) {
-    fprintf(stderr, "usage: %s MODULE PROBE START_NS REOPENS cold|warm|memory\n", argv[0]);
+    fprintf(stderr, "usage: calctool-host-view [--lazy] MODULE PROBE START_NS REOPENS cold|warm|memory\n");
     return 2;
   }
-  void* module = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
-  void* probe_library = module ? dlopen(argv[2], RTLD_NOW | RTLD_LOCAL) : NULL;
+  void* module = dlopen(argv[1], (lazy ? RTLD_LAZY : RTLD_NOW) | RTLD_LOCAL);
+  /* The probe is the measurement's own: the bare programs link it, bound
+   * lazily as a program's libraries are, and so is it here. */
+  void* probe_library = module ? dlopen(argv[2], RTLD_LAZY | RTLD_LOCAL) : NULL;
   if (!probe_library) {
     fprintf(stderr, "%s\n", dlerror());
     return 2;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
 
 namespace calctool {
@@ -29,8 +30,14 @@ void DrawEdge(Button* b, QStyle::SubElement element, bool round) {
 
 }  // namespace
 
+// A colour whose every channel is at least this bright has a relative
+// luminance of at least 0.18 (the channel's own curve reaches 0.18 there):
+// a light theme is told without the curve, at every paint of every button.
+constexpr double kLightChannel = 0.4616;
+
 QColor DarkThemeIndicatorEdge(const QPalette& palette) {
   const QColor window = palette.color(QPalette::Window);
+  if (std::min({window.redF(), window.greenF(), window.blueF()}) >= kLightChannel) return {};
   const QColor text = palette.color(QPalette::WindowText);
   if (Luminance(window) >= 0.18 || Luminance(text) <= Luminance(window)) return {};
   // Halfway or more from the window towards its text, until 3:1.

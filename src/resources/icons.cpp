@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <cmath>
 
 namespace calctool {
 namespace {
@@ -11,19 +10,18 @@ namespace {
 // Each icon is drawn for the screen's own pixels: at 1, 2 and 3 device
 // pixels a point, so that a scaled screen shows it sharp, never a small
 // bitmap blown up.
-constexpr qreal kRatios[] = {1, 2, 3};
+constexpr int kRatios[] = {1, 2, 3};
 
 // Drawn into an image that goes once it is copied: an image painted on
 // keeps its paint engine (some ten kilobytes) for as long as it lives.
-QImage Canvas(int size, qreal ratio) {
-  const int side = static_cast<int>(std::ceil(size * ratio));
-  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+QImage Canvas(int size, int ratio) {
+  QImage image(size * ratio, size * ratio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   return image;
 }
 
-QPixmap Chart(int size, qreal ratio) {
+QPixmap Chart(int size, int ratio) {
   QImage image = Canvas(size, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -44,7 +42,7 @@ QPixmap Chart(int size, qreal ratio) {
   return QPixmap::fromImage(image);
 }
 
-QPixmap Folder(int size, qreal ratio) {
+QPixmap Folder(int size, int ratio) {
   QImage image = Canvas(size, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -58,9 +56,9 @@ QPixmap Folder(int size, qreal ratio) {
   return QPixmap::fromImage(image);
 }
 
-QIcon Drawn(QPixmap (*draw)(int, qreal), int size) {
+QIcon Drawn(QPixmap (*draw)(int, int), int size) {
   QIcon icon;
-  for (const qreal ratio : kRatios) icon.addPixmap(draw(size, ratio));
+  for (const int ratio : kRatios) icon.addPixmap(draw(size, ratio));
   return icon;
 }
 

@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 namespace calctool {
@@ -101,12 +101,24 @@ FileKind KindOfFile(const fs::path& path) {
   const fs::file_status status = fs::status(path, ec);
   if (ec || status.type() == fs::file_type::not_found) return FileKind::Missing;
   if (status.type() != fs::file_type::regular) return FileKind::Other;
-  std::ifstream in(path, std::ios::binary);
+  // Read with the system's calls: a stream would bring up the C++
+  // library's locales, some 250 KB of its code, in every host that opens
+  // the ledger, for sixteen bytes.
   std::array<char, 16> header{};
-  in.read(header.data(), header.size());
-  if (in.gcount() == 0 && fs::file_size(path, ec) == 0) return FileKind::Empty;
-  if (in.gcount() == 16 && std::memcmp(header.data(), "SQLite format 3", 16) == 0)
-    return FileKind::Database;
+  ssize_t got = -1;
+  if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+    size_t have = 0;
+    for (int tries = 0; tries < 16 && have < header.size(); ++tries) {
+      const ssize_t n = ::read(fd, header.data() + have, header.size() - have);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      have += static_cast<size_t>(n);
+    }
+    got = static_cast<ssize_t>(have);
+    ::close(fd);
+  }
+  if (got == 0 && fs::file_size(path, ec) == 0) return FileKind::Empty;
+  if (got == 16 && std::memcmp(header.data(), "SQLite format 3", 16) == 0) return FileKind::Database;
   return FileKind::Other;
 }
 

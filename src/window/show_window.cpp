@@ -215,8 +215,9 @@ void OpenOnGuiThread() {
   g_pMainDlg.store(dlg);
   // A host's own application quitting takes the calculator with it.
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, dlg, &CMainDlg::OnCancel);
+  // A window just shown is on top already; raising it too would only make
+  // a platform that cannot raise (offscreen) warn at every opening.
   dlg->show();
-  dlg->raise();
   dlg->activateWindow();
   Lifecycle& s = State();
   std::lock_guard lock(s.mutex);

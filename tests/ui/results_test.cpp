@@ -524,7 +524,9 @@ TEST_F(ResultsTest, EveryRowTakesItsColumnsAlignment) {
     for (int r = 0; r < 6; ++r) {
       const int cell = list->topLevelItem(r)->textAlignment(c);
       EXPECT_EQ(static_cast<bool>(cell & Qt::AlignRight), columnRight) << "row " << r << " column " << c;
-      if (columnRight) EXPECT_TRUE(cell & Qt::AlignVCenter) << "row " << r << " column " << c;
+      if (columnRight) {
+        EXPECT_TRUE(cell & Qt::AlignVCenter) << "row " << r << " column " << c;
+      }
     }
   }
 }
