@@ -279,11 +279,16 @@ BareWindow::BareWindow(const BareLayout& layout)
     indexOf_[node] = item.index;
   }
   items_[0]->setExpanded(true);
+  // A group opens or closes; a page item shows its page, and the title
+  // follows, painted with it in the next pass.
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
     const int index = indexOf_[node];
-    if (layout_.pages.count(index)) title_->text = node->text(0);
-    node->setExpanded(!node->isExpanded());
-    title_->repaint();
+    if (!layout_.pages.count(index)) {
+      node->setExpanded(!node->isExpanded());
+      return;
+    }
+    title_->text = node->text(0);
+    title_->update();
     Show(index);
   });
   Show(kGeneralCalcIndex);
@@ -316,10 +321,10 @@ void BareWindow::Show(int index) {
   current_ = page;
   page->show();
   // Typing goes to the page at once: its first field (or the one that
-  // had the focus last) takes the focus before the page is painted.
+  // had the focus last) takes the focus. The page is painted in the next
+  // pass, as everything shown is.
   if (QWidget* focus = page->focusWidget() ? page->focusWidget() : firstFocus_[index])
     focus->setFocus(Qt::OtherFocusReason);
-  page->repaint();
 }
 
 }  // namespace calctool::bench
