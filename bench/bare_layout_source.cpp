@@ -65,6 +65,7 @@ BareLayout CalculatorLayout() {
   out.size = window.size();
   out.tree = window.Tree()->geometry();
   out.titleHeight = window.Title()->height();
+  out.titlePixels = window.Title()->TextFont().pixelSize();
   out.font = window.font().toString();
   out.fontFamilies = window.font().families();
   for (const TreeItem& item : TreeItems()) {

@@ -121,9 +121,10 @@ QFont FontOf(const BareLayout& layout) {
 bool WriteLayout(const BareLayout& layout, const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "w");
   if (!f) return false;
-  std::fprintf(f, "window\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%s\t%s\n", layout.size.width(),
+  std::fprintf(f, "window\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%s\t%s\n", layout.size.width(),
                layout.size.height(), layout.tree.x(), layout.tree.y(), layout.tree.width(),
-               layout.tree.height(), layout.titleHeight, layout.font.toUtf8().constData(),
+               layout.tree.height(), layout.titleHeight, layout.titlePixels,
+               layout.font.toUtf8().constData(),
                layout.fontFamilies.join('\t').toUtf8().constData());
   for (const auto& [index, page] : layout.pages) {
     std::fprintf(f, "page\t%d\t%d\t%d\t%d\n", index, page.size.width(), page.size.height(),
@@ -143,12 +144,13 @@ BareLayout ReadLayout(const std::string& path) {
   std::vector<std::vector<WidgetShape>*> levels;
   while (std::fgets(line, sizeof line, f)) {
     const QStringList parts = QString::fromUtf8(line).chopped(1).split('\t');
-    if (parts.size() >= 9 && parts[0] == "window") {
+    if (parts.size() >= 10 && parts[0] == "window") {
       out.size = QSize(parts[1].toInt(), parts[2].toInt());
       out.tree = QRect(parts[3].toInt(), parts[4].toInt(), parts[5].toInt(), parts[6].toInt());
       out.titleHeight = parts[7].toInt();
-      out.font = parts[8];
-      out.fontFamilies = parts.mid(9);
+      out.titlePixels = parts[8].toInt();
+      out.font = parts[9];
+      out.fontFamilies = parts.mid(10);
       continue;
     }
     if (parts.size() == 5 && parts[0] == "page") {
@@ -176,11 +178,13 @@ BareLayout ReadLayout(const std::string& path) {
   return out;
 }
 
-// The title: the same bands and text, painted the plain way.
+// The title: the same bands and text at the same size, painted the plain
+// way.
 class BareTitle : public QWidget {
  public:
   using QWidget::QWidget;
   QString text;
+  int pixels = 0;
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -188,6 +192,12 @@ class BareTitle : public QWidget {
     for (const GradientBand& band : TitleBands(width(), {68, 98, 156}, {170, 190, 248}))
       p.fillRect(QRect(band.left, 0, band.right - band.left, height() + 1),
                  QColor(band.color.r, band.color.g, band.color.b));
+    if (pixels > 0) {
+      QFont f = p.font();
+      f.setWeight(QFont::Normal);
+      f.setPixelSize(pixels);
+      p.setFont(f);
+    }
     p.setPen(Qt::white);
     p.drawText(rect().adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
   }
@@ -270,6 +280,7 @@ BareWindow::BareWindow(const BareLayout& layout)
   title_ = new BareTitle(this);
   title_->setGeometry(layout.tree.right(), 1, layout.size.width(), layout.titleHeight);
   title_->text = QStringLiteral("综合计算");
+  title_->pixels = layout.titlePixels;
   for (const TreeItem& item : TreeItems()) {
     const QStringList label(QString::fromUtf8(item.label));
     QTreeWidgetItem* node = item.group < 0 ? new QTreeWidgetItem(tree_, label)

@@ -56,6 +56,7 @@ struct BareLayout {
   QSize size;
   QRect tree;
   int titleHeight = 0;
+  int titlePixels = 0;  // the title text's font size, in pixels
   // The dialog font, as QFont::toString gives it, and the families it is
   // looked for in (which that string leaves out): text, so that it can be
   // read without an application.

@@ -65,13 +65,15 @@ void CTitleStatic::SetText(const QString& text) {
   update();
 }
 
+QFont CTitleStatic::TextFont() { return TitleFont(font(), ScaledForTitle(this, 14)); }
+
 void CTitleStatic::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const int w = width(), h = height();
   for (const GradientBand& band : TitleBands(w, start_, end_))
     p.fillRect(QRect(band.left, 0, band.right - band.left, h + 1),
                QColor(band.color.r, band.color.g, band.color.b));
-  p.setFont(TitleFont(p.font(), ScaledForTitle(this, 14)));
+  p.setFont(TextFont());
   p.setPen(QColor(textColor_.r, textColor_.g, textColor_.b));
   const QRect textRect(ScaledForTitle(this, 4), 0, w, h);
   p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);

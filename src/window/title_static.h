@@ -24,6 +24,9 @@ class CTitleStatic : public QWidget {
   void SetTextColor(Rgb color) { textColor_ = color; }
   void SetText(const QString& text);
   QString Text() const { return text_; }
+  // The font the text is drawn in: a cell of 14 pixels, scaled as the host
+  // scales the title.
+  QFont TextFont();
 
  protected:
   void paintEvent(QPaintEvent*) override;
