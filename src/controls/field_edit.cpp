@@ -40,9 +40,9 @@ double StepOf(const QFont& base) {
 FieldEdit::FieldEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
   InstallFieldAccessibility();
   base_ = font();
-  connect(this, &QLineEdit::textChanged, this, &FieldEdit::Fit);
+  connect(this, &QLineEdit::textChanged, this, &FieldEdit::RequestFit);
   ApplyLook();
-  if (!text.isEmpty()) Fit();
+  if (!text.isEmpty()) RequestFit();
 }
 
 QRect FieldEdit::TextRect() const {
@@ -58,7 +58,17 @@ int FieldEdit::TextRoom() const {
   return TextRect().width() - 1;
 }
 
+void FieldEdit::RequestFit() {
+  if (isVisible()) Fit();
+  else fitPending_ = true;
+}
+
+void FieldEdit::FitIfPending() const {
+  if (fitPending_) const_cast<FieldEdit*>(this)->Fit();
+}
+
 void FieldEdit::Fit() {
+  fitPending_ = false;
   const QString shown = text();
   const int room = TextRoom();
   double scale = 1;
@@ -134,6 +144,7 @@ void FieldEdit::ApplyLook() {
 }
 
 QString FieldEdit::ShownText() const {
+  FitIfPending();
   return elided_ ? fontMetrics().elidedText(text(), Qt::ElideRight, TextRoom()) : text();
 }
 
@@ -161,7 +172,12 @@ void FieldEdit::paintEvent(QPaintEvent* event) {
 
 void FieldEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
-  Fit();
+  RequestFit();
+}
+
+void FieldEdit::showEvent(QShowEvent* event) {
+  FitIfPending();
+  QLineEdit::showEvent(event);
 }
 
 void FieldEdit::changeEvent(QEvent* event) {
@@ -171,7 +187,7 @@ void FieldEdit::changeEvent(QEvent* event) {
     case QEvent::FontChange:
       base_ = font();
       scale_ = 1;
-      Fit();
+      RequestFit();
       break;
     case QEvent::EnabledChange:
     case QEvent::ReadOnlyChange:

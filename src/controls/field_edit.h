@@ -15,7 +15,9 @@
 //  - its pastes keep the layer's paste rule (controls/paste_rule.h), taken
 //    in the field's own event handling rather than by a filter object of
 //    its own, one fewer object and filter list per field.
-// The text width is measured only when the text, the size or the font changes.
+// The text width is measured only when the text, the size or the font
+// changes, and for a field not on screen only once it is shown (or asked):
+// a page being made sets most texts, sizes and fonts at least once each.
 #pragma once
 
 #include <QFont>
@@ -33,12 +35,18 @@ class FieldEdit : public QLineEdit {
   static constexpr double kMinScale = 0.7;
 
   // True while the text is shown cut short (the tooltip has it whole).
-  bool IsElided() const { return elided_; }
+  bool IsElided() const {
+    FitIfPending();
+    return elided_;
+  }
   // What the field shows when it is not being typed into: the text, or its
   // leading part and "…".
   QString ShownText() const;
   // The scale of the font the text is drawn in (1 = the dialog font).
-  double TextScale() const { return scale_; }
+  double TextScale() const {
+    FitIfPending();
+    return scale_;
+  }
   // A result: a field the user cannot change (read-only or disabled).
   bool HoldsResult() const { return isReadOnly() || !isEnabled(); }
   // Whether a disabled field draws its text at full contrast.
@@ -49,11 +57,15 @@ class FieldEdit : public QLineEdit {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void Fit();
+  // Fits now when the field is on screen, else once it is shown.
+  void RequestFit();
+  void FitIfPending() const;
   void ApplyLook();
   int TextRoom() const;
   QRect TextRect() const;
@@ -63,6 +75,7 @@ class FieldEdit : public QLineEdit {
   bool elided_ = false;
   bool resultInk_ = true;
   bool adjusting_ = false;  // the font or palette being changed by the field itself
+  bool fitPending_ = false;
 };
 
 // Whether a disabled control (a field, a date picker) draws its text at
