@@ -105,16 +105,14 @@ FileKind KindOfFile(const fs::path& path) {
   // library's locales, some 250 KB of its code, in every host that opens
   // the ledger, for sixteen bytes.
   std::array<char, 16> header{};
-  ssize_t got = -1;
+  size_t got = 0;  // as the stream counted: nothing when the file cannot be read
   if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-    size_t have = 0;
-    for (int tries = 0; tries < 16 && have < header.size(); ++tries) {
-      const ssize_t n = ::read(fd, header.data() + have, header.size() - have);
+    for (int tries = 0; tries < 16 && got < header.size(); ++tries) {
+      const ssize_t n = ::read(fd, header.data() + got, header.size() - got);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;
-      have += static_cast<size_t>(n);
+      got += static_cast<size_t>(n);
     }
-    got = static_cast<ssize_t>(have);
     ::close(fd);
   }
   if (got == 0 && fs::file_size(path, ec) == 0) return FileKind::Empty;
